@@ -1,0 +1,231 @@
+#include "control/maindesk/maindesk.hpp"
+
+#include <array>
+
+#include "control/maindesk/menus.hpp"
+#include "control/maindesk/session.hpp"
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+constexpr std::size_t mainLiteralWidth = 5;
+
+struct MainItem {
+    int item;
+    TextId text;
+    bool (*offered)(const Standing&);
+    bool emptyLineAfter;
+};
+
+bool phase(const Standing& s, Phase p) {
+    return s.phase == p;
+}
+
+constexpr std::array<MainItem, 10> mainItems = {{
+    {1, text::ItemPairNextRound, [](const Standing& s) { return phase(s, Phase::Unpaired) && s.planned > s.posted; },
+     true},
+    {1, text::ItemDiscardPairing, [](const Standing& s) { return phase(s, Phase::Paired); }, true},
+    {2, text::ItemEnterResults,
+     [](const Standing& s) { return phase(s, Phase::Paired) || phase(s, Phase::ResultsEntered); }, true},
+    {3, text::ItemEnterPendingResults, [](const Standing& s) { return phase(s, Phase::Unpaired) && s.pending > 0; },
+     false},
+    {4, text::ItemPostRound, [](const Standing& s) { return phase(s, Phase::ResultsEntered); }, true},
+    {5, text::ItemPlayerStatus, [](const Standing& s) { return phase(s, Phase::Unpaired); }, true},
+    {6, text::ItemListsPrinter, [](const Standing& /*s*/) { return true; }, false},
+    {7, text::ItemListsScreen, [](const Standing& /*s*/) { return true; }, false},
+    {8, text::ItemListsFiles, [](const Standing& /*s*/) { return true; }, true},
+    {9, text::ItemAdministration, [](const Standing& /*s*/) { return true; }, true},
+}};
+
+void showStatus(const Session& session) {
+    Desk& desk = session.desk;
+    const ScreenTexts& texts = session.texts();
+    const Standing s = session.standing();
+    desk.showLine(texts.withNumber(text::StatusRoundsPosted, s.posted));
+    switch (s.phase) {
+        case Phase::Paired:
+            desk.showLine(texts.withNumber(text::StatusRoundPaired, s.posted + 1));
+            break;
+        case Phase::ResultsEntered:
+            desk.showLine(texts.withNumber(text::StatusRoundPaired, s.posted + 1));
+            desk.showLine(texts.withNumber(text::StatusResultsEntered, s.posted + 1));
+            break;
+        default:
+            desk.showLine();
+            if (s.players == 0) {
+                desk.showLine(texts[text::StatusNoPlayers]);
+            } else if (s.planned > s.posted) {
+                desk.showLine(texts[text::StatusNextRoundNotPaired]);
+            } else if (s.planned == s.posted) {
+                desk.showLine(texts.withNumber(text::StatusAllRoundsPosted, s.planned));
+            }
+            break;
+    }
+    desk.showLine();
+}
+
+void showMainScreen(const Session& session) {
+    Desk& desk = session.desk;
+    desk.clear();
+    desk.showLine(session.text(text::MainBannerTop));
+    desk.showLine();
+    desk.showLine(session.text(text::MainBannerBottom));
+    desk.showLine();
+    desk.showLine(session.titles.shown(1));
+    desk.showLine(session.titles.shown(2));
+    showStatus(session);
+    const Standing standing = session.standing();
+    if (standing.players == 0) {
+        showAdministrationItems(session);
+        return;
+    }
+    for (const MainItem& item : mainItems) {
+        if (item.offered(standing)) {
+            desk.showLine(itemLine(session, item.text, item.item, mainLiteralWidth));
+            if (item.emptyLineAfter) {
+                desk.showLine();
+            }
+        }
+    }
+}
+
+Choice pairNextRound(Session& session) {
+    if (!roundFits(session)) {
+        showNoRoundFits(session);
+        return {};
+    }
+    if (!askPairingSystem(session)) {
+        return {};
+    }
+    session.control.handOver = HandOver::Main;
+    session.control.clubRuleBoard = 256;
+    askPairingParameters(session);
+    session.save();
+    return Choice::start(Program::Lineup);
+}
+
+// Carries out a main item; nullopt asks again.
+std::optional<Choice> dispatchMainItem(Session& session, int item) {
+    const Standing s = session.standing();
+    const Phase phase = s.effectivePhase();
+    switch (item) {
+        case 1:
+            if (phase == Phase::Unpaired) {
+                return pairNextRound(session);
+            }
+            if (phase == Phase::Paired) {
+                return Choice{Choice::Kind::DiscardPairing};
+            }
+            return std::nullopt;
+        case 2:
+            if (phase == Phase::Unpaired) {
+                return std::nullopt;
+            }
+            session.control.handOver = HandOver::None;
+            session.save();
+            return Choice::start(Program::Results);
+        case 3:
+            if (phase != Phase::Unpaired || s.posted <= 0) {
+                return std::nullopt;
+            }
+            session.control.outputDevice = OutputDevice::TextFile;
+            session.save();
+            return Choice::start(Program::Pending);
+        case 4:
+            return phase == Phase::ResultsEntered ? std::optional(Choice::start(Program::PostRnd)) : std::nullopt;
+        case 5:
+            return phase == Phase::Unpaired ? std::optional(Choice::start(Program::RostEdit)) : std::nullopt;
+        case 6:
+            return runListMenu(session, OutputDevice::Printer);
+        case 7:
+            return runListMenu(session, OutputDevice::Screen);
+        case 8:
+            return runListMenu(session, OutputDevice::TextFile);
+        default:
+            return Choice{Choice::Kind::Administration};
+    }
+}
+
+// One answer at the main screen; nullopt asks again.
+std::optional<Choice> mainChoice(Session& session, std::string_view answer) {
+    if (answer.size() == 3 && session.manySlots()) {
+        return switchSlot(session, answer);
+    }
+    if (answer == "0") {
+        return Choice{};
+    }
+    if (session.isQuit(answer)) {
+        return Choice{Choice::Kind::Quit};
+    }
+    const int item = firstDigit(answer);
+    const Standing s = session.standing();
+    if (item < 1 || (s.planned == s.posted && (item == 1 || item == 2))) {
+        return Choice{};
+    }
+    return dispatchMainItem(session, item);
+}
+
+// The main screen until an answer decides something; the administration menu it leads
+// to is run from here.
+Choice runMainScreen(Session& session) {
+    showMainScreen(session);
+    const bool noPlayers = session.standing().players == 0;
+    for (;;) {
+        const std::string answer = session.askOnBottomRows(true);
+        auto choice = noPlayers ? administrationChoice(session, answer) : mainChoice(session, answer);
+        if (!choice) {
+            continue;
+        }
+        return choice->kind == Choice::Kind::Administration ? runAdministration(session) : *choice;
+    }
+}
+
+// Reads the slot's control record, texts and title lines, and clears what the last task
+// was handed.
+void openSlot(Session& session) {
+    Slot slot = session.slot();
+    session.control = readControlRecord(slot);
+    session.desk.reloadTexts();
+    (void)session.desk.texts();
+    session.titles = readTitleLines(slot);
+    session.control.outputDevice = OutputDevice::Printer;
+    session.control.handOver = HandOver::None;
+    session.save();
+}
+
+Program runMainDesk(Desk& desk) {
+    Session session{desk, desk.slotSelection(), {}, {}};
+    for (;;) {
+        openSlot(session);
+        Choice choice;
+        do {
+            choice = runMainScreen(session);
+            if (choice.kind == Choice::Kind::DiscardPairing) {
+                session.control.phase = Phase::Unpaired;
+                session.save();
+            }
+        } while (choice.kind == Choice::Kind::MainScreen || choice.kind == Choice::Kind::DiscardPairing);
+        switch (choice.kind) {
+            case Choice::Kind::Start:
+                return choice.program;
+            case Choice::Kind::Quit:
+                desk.clear();
+                return Program::None;
+            default:
+                session.selection.activeSlot = choice.slot;
+                desk.files().replace(slotSelectionFile, formatSlotSelection(session.selection));
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+ProgramSpec mainDeskProgram() {
+    return {Program::MainDesk, Trap::MainDesk, runMainDesk};
+}
+
+}  // namespace swiss::control

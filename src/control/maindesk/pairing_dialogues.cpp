@@ -1,0 +1,96 @@
+#include <array>
+
+#include "control/maindesk/menus.hpp"
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+constexpr int captionRow = 8;
+constexpr int systemsRow = 11;
+constexpr int boardRow = 12;
+constexpr int questionRow = 15;
+constexpr int noClubRule = 256;
+constexpr int largestBoard = 32767;
+
+// The dialogue's digit 0 to 3 and the system it chooses; 0 is no choice.
+constexpr std::array<PairingSystem, 4> pairingSystemTable = {PairingSystem::None, PairingSystem::Median,
+                                                             PairingSystem::TopDown, PairingSystem::ColourSeeker};
+
+void showDialogueHead(const Session& session) {
+    session.desk.clear();
+    session.showTitles();
+    session.desk.showLine(session.text(text::HeadingPairingDialogue));
+}
+
+// A positive answer, rounded, is the board; anything else means no club rule. A board too
+// large for its field is asked for again.
+int askClubRuleBoard(const Session& session) {
+    for (;;) {
+        session.desk.clearRow(boardRow);
+        const double value = numericValue(session.desk.ask(session.text(text::PromptClubRuleBoard)));
+        if (value <= 0) {
+            return noClubRule;
+        }
+        if (value < largestBoard + 0.5) {
+            return static_cast<int>(roundHalfEven(value));
+        }
+    }
+}
+
+}  // namespace
+
+bool askPairingSystem(Session& session) {
+    showDialogueHead(session);
+    session.desk.moveTo(captionRow);
+    session.desk.showLine(session.text(text::ItemPairNextRound));
+    session.desk.showLine();
+    session.desk.showLine();
+    for (;;) {
+        session.desk.moveTo(systemsRow);
+        session.desk.showLine(itemLine(session, text::ItemMedianGroupSystem, 1, 2));
+        session.desk.showLine(itemLine(session, text::ItemTopDownSystem, 2, 2));
+        session.desk.showLine(itemLine(session, text::ItemColourSeekerSystem, 3, 2));
+        session.desk.showLine();
+        const int digit = firstDigit(session.askAfterItems());
+        if (digit < static_cast<int>(pairingSystemTable.size())) {
+            session.control.pairingSystem = pairingSystemTable[static_cast<std::size_t>(digit)];
+            return session.control.pairingSystem != PairingSystem::None;
+        }
+    }
+}
+
+void askPairingParameters(Session& session) {
+    showDialogueHead(session);
+    session.desk.moveTo(captionRow);
+    session.desk.showLine(session.text(text::ClubRuleFirstLine));
+    session.desk.showLine();
+    session.desk.showLine(session.text(text::ClubRuleSecondLine));
+    session.desk.showLine();
+    session.control.clubRuleBoard = askClubRuleBoard(session);
+    const bool firstRound = session.control.postedRounds <= 0;
+    for (;;) {
+        session.desk.clearRow(questionRow);
+        if (firstRound) {
+            const std::string answer =
+                session.desk.ask(session.text(text::AskTopSeedColour) + " " + session.text(text::WhiteKey) + "/" +
+                                 session.text(text::BlackKey));
+            if (session.isWhite(answer) || session.isBlack(answer)) {
+                session.control.relaxation = session.isWhite(answer) ? 1 : 0;
+                return;
+            }
+        } else {
+            const std::string answer =
+                session.desk.ask(session.text(text::AskRelaxColourRules) + "  <" + session.text(text::YesKey) +
+                                 "> / <" + session.text(text::NoKey) + ">  ");
+            if (session.isYes(answer) || session.isNo(answer)) {
+                session.control.relaxation = session.isYes(answer) ? 1 : 0;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace swiss::control

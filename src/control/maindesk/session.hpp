@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/dialogue/desk.hpp"
+#include "store/records/control_record.hpp"
+#include "store/records/slot.hpp"
+#include "store/records/title_lines.hpp"
+#include "store/text/screen_texts.hpp"
+
+namespace swiss::control {
+
+// Where the tournament stands, as the menus judge what to offer.
+struct Standing {
+    Phase phase;  // as stored: the offer tests the stored value, the dispatch the effective one
+    int posted;
+    int planned;
+    int players;
+    int clubs;
+    int pending;
+
+    [[nodiscard]] Phase effectivePhase() const {
+        return phase == Phase::Paired || phase == Phase::ResultsEntered ? phase : Phase::Unpaired;
+    }
+};
+
+// What a screen of the menus decided.
+struct Choice {
+    enum class Kind {
+        MainScreen,      // draw the main screen again
+        Administration,  // draw the administration menu (with its heading)
+        DiscardPairing,
+        SwitchSlot,
+        Start,
+        Quit,
+    };
+    Kind kind = Kind::MainScreen;
+    Program program = Program::None;
+    int slot = 0;
+
+    static Choice start(Program p) { return {Kind::Start, p, 0}; }
+};
+
+// The state MAINDESK works on between two reads of the control record.
+struct Session {
+    Desk& desk;
+    SlotSelection selection;
+    ControlRecord control;
+    TitleLines titles;
+
+    [[nodiscard]] Slot slot() const { return {desk.files(), selection.activeSlot}; }
+    [[nodiscard]] const ScreenTexts& texts() const { return desk.texts(); }
+    [[nodiscard]] const std::string& text(TextId id) const { return desk.texts()[id]; }
+    [[nodiscard]] Standing standing() const;
+    [[nodiscard]] bool manySlots() const { return selection.slotsInUse > 1; }
+
+    // Stores the settings code and rewrites the whole control record.
+    void save();
+
+    [[nodiscard]] bool isQuit(std::string_view answer) const;
+    [[nodiscard]] bool isYes(std::string_view answer) const;
+    [[nodiscard]] bool isNo(std::string_view answer) const;
+    [[nodiscard]] bool isWhite(std::string_view answer) const;
+    [[nodiscard]] bool isBlack(std::string_view answer) const;
+
+    // Title line 1, title line 2 and an empty line.
+    void showTitles() const { desk.showTitleLines(titles); }
+    // The choice prompt of row 23 (with the quit key) and, when several slots are in use and
+    // `withSlotHint`, the slot hint of row 22; returns what was typed.
+    [[nodiscard]] std::string askOnBottomRows(bool withSlotHint) const;
+    // A sub-menu's prompt: the choice prompt without the quit key.
+    [[nodiscard]] std::string askAfterItems() const;
+};
+
+// A menu line: its text followed directly by the item number, right-aligned in the
+// menu's literal width.
+std::string itemLine(const Session& session, TextId text, int item, std::size_t literalWidth);
+
+// The common head of the list and administration menus: title lines, the heading with the
+// text of the main item that led here, an empty line.
+void showMenuHead(const Session& session, TextId mainItem);
+
+// "CT" and a slot number switch the active slot; anything else that is three characters
+// long draws the main screen again. Error 53 when the slot lacks its control record or
+// its title lines (the trap then keeps the slot that was active).
+Choice switchSlot(const Session& session, std::string_view answer);
+
+}  // namespace swiss::control

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/dialogue/programs.hpp"
+#include "store/platform/console.hpp"
+#include "store/platform/files.hpp"
+#include "store/platform/printer.hpp"
+#include "store/records/slot.hpp"
+#include "store/records/title_lines.hpp"
+#include "store/text/screen_texts.hpp"
+
+namespace swiss {
+
+// Starts the successor of a program; the real one replaces the process, a test's records it.
+class Launcher {
+public:
+    Launcher() = default;
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+    virtual ~Launcher() = default;
+    // Run-time error 53 when the program is not there.
+    virtual void start(Program program) = 0;
+};
+
+// What a program works with: the screen and keyboard, the printer, the files, and the
+// installed texts. Everything behind it has an in-memory twin.
+class Desk {
+public:
+    Desk(Console& console, Printer& printer, Directory& files, Launcher& launcher)
+        : console_(console), printer_(printer), files_(files), launcher_(launcher) {}
+
+    [[nodiscard]] Console& console() { return console_; }
+    [[nodiscard]] Printer& printer() { return printer_; }
+    [[nodiscard]] Directory& files() { return files_; }
+    [[nodiscard]] Launcher& launcher() { return launcher_; }
+
+    // The slot that SLOTSEL.TNX names; error 53 when it is missing.
+    [[nodiscard]] Slot activeSlot();
+    [[nodiscard]] SlotSelection slotSelection() const { return readSlotSelection(files_); }
+
+    // The screen texts, read from the installed files on first use.
+    [[nodiscard]] const ScreenTexts& texts();
+    void reloadTexts() { texts_.reset(); }
+    [[nodiscard]] const std::string& text(TextId id) { return texts()[id]; }
+
+    // Writing to the screen.
+    void show(std::string_view text) { console_.write(text); }
+    void showLine(std::string_view text = {});
+    void clear() { console_.clear(); }
+    void moveTo(int row, int column = 1) { console_.moveTo(row, column); }
+    // Blanks over 78 columns of a row, and the cursor back at its start.
+    void clearRow(int row);
+    // Title line 1, title line 2 and an empty line.
+    void showTitleLines(const TitleLines& lines);
+
+    // One typed item (blanks around it dropped, a quoted line without its quotes). A line
+    // with a comma, or with a character that cannot be stored, is asked for again.
+    // Throws EndOfInput when the keyboard runs dry.
+    [[nodiscard]] std::string ask(std::string_view prompt = {});
+    // The whole typed line, commas included.
+    [[nodiscard]] std::string askWholeLine(std::string_view prompt = {});
+    // Waits for Enter; what is typed does not matter.
+    void waitForEnter();
+
+private:
+    std::string typedLine();
+
+    Console& console_;
+    Printer& printer_;
+    Directory& files_;
+    Launcher& launcher_;
+    std::optional<ScreenTexts> texts_;
+};
+
+}  // namespace swiss

@@ -1,0 +1,140 @@
+#include "store/dialogue/frame.hpp"
+
+#include <iostream>
+
+#include "store/platform/launch.hpp"
+#include "store/platform/run_time_error.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss {
+namespace {
+
+// A text if it can be had: a missing text file must not hide the error being reported.
+std::string textOrNothing(Desk& desk, TextId id) {
+    try {
+        return desk.texts()[id];
+    } catch (const RunTimeError&) {
+        return {};
+    }
+}
+
+bool isPrinterError(const RunTimeError& error) {
+    return error.code() == ErrorCode::PrinterNotReady || error.code() == ErrorCode::PrinterFault;
+}
+
+// The closing screen of an error that the program cannot get past.
+Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText) {
+    desk.clear();
+    desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+    if (withClosingText) {
+        desk.showLine(textOrNothing(desk, text::ProgramEnds));
+    }
+    return {Program::None, 1};
+}
+
+enum class Next { Restart, End };
+
+Next afterPrinterNotice(Desk& desk, bool clearFirst) {
+    if (clearFirst) {
+        desk.clear();
+    }
+    desk.showLine(textOrNothing(desk, text::PrinterNotReady));
+    desk.showLine(textOrNothing(desk, text::PressEnter));
+    desk.waitForEnter();
+    return Next::Restart;
+}
+
+Next afterMissingFile(Desk& desk, const RunTimeError& error) {
+    desk.clear();
+    desk.showLine(textOrNothing(desk, text::FileMissing) + " " + error.file());
+    const std::string answer = desk.ask(textOrNothing(desk, text::PressEnter));
+    desk.reloadTexts();
+    const std::string quit = textOrNothing(desk, text::QuitKey);
+    const std::string quitSecond = textOrNothing(desk, text::QuitKeySecond);
+    const bool quits = !answer.empty() && (answer == quit || answer == quitSecond);
+    return quits ? Next::End : Next::Restart;
+}
+
+}  // namespace
+
+Ending runUnderTrap(const ProgramSpec& spec, Desk& desk) {
+    for (;;) {
+        try {
+            desk.files().recover();
+            desk.reloadTexts();
+            const Program successor = spec.run(desk);
+            if (successor != Program::None) {
+                desk.launcher().start(successor);
+            }
+            return {successor, 0};
+        } catch (const EndOfInput&) {
+            return {Program::None, 0};
+        } catch (const RunTimeError& error) {
+            try {
+                switch (spec.trap) {
+                    case Trap::None:
+                        desk.showLine();
+                        desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+                        return {Program::None, 1};
+                    case Trap::MainDesk:
+                        if (error.code() != ErrorCode::FileNotFound) {
+                            return endWithError(desk, error, true);
+                        }
+                        if (afterMissingFile(desk, error) == Next::End) {
+                            return {Program::None, 0};
+                        }
+                        break;
+                    case Trap::PrinterToDerive:
+                        if (!isPrinterError(error)) {
+                            return endWithError(desk, error, true);
+                        }
+                        desk.launcher().start(Program::Derive);
+                        return {Program::Derive, 0};
+                    case Trap::Standard:
+                    case Trap::PrinterInPlace:
+                        if (!isPrinterError(error)) {
+                            return endWithError(desk, error, true);
+                        }
+                        afterPrinterNotice(desk, spec.trap == Trap::Standard);
+                        break;
+                }
+            } catch (const EndOfInput&) {
+                return {Program::None, 0};
+            }
+        }
+    }
+}
+
+namespace {
+
+class ProcessLauncher final : public Launcher {
+public:
+    explicit ProcessLauncher(TerminalConsole& console) : console_(console) {}
+    void start(Program program) override {
+        console_.flush();
+        startProgram(programName(program));
+    }
+
+private:
+    TerminalConsole& console_;
+};
+
+}  // namespace
+
+int runProgram(const ProgramSpec& spec) {
+    TerminalConsole console;
+    Directory files(".");
+    SpoolPrinter printer(".");
+    ProcessLauncher launcher(console);
+    Desk desk(console, printer, files, launcher);
+    try {
+        return runUnderTrap(spec, desk).exitStatus;
+    } catch (const std::exception& error) {
+        console.flush();
+        std::cerr << programName(spec.program) << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace swiss

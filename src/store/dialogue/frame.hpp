@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "store/dialogue/desk.hpp"
+#include "store/dialogue/programs.hpp"
+
+namespace swiss {
+
+// How a program meets a run-time error.
+enum class Trap {
+    // The run time's own message and the program ends.
+    None,
+    // Printer not ready or faulty: the notice, Enter, and the program starts afresh; any other
+    // error: its number, the closing text, and the program ends.
+    Standard,
+    // MAINDESK: a missing file gives the notice, Enter, and a fresh start with the slot that
+    // was active; the quit key at that notice ends the run.
+    MainDesk,
+    // PENDING: the printer notice where the cursor stands, and the program goes on afresh.
+    PrinterInPlace,
+    // RESFIX: a printer error hands straight over to DERIVE, the corrections being saved.
+    PrinterToDerive,
+};
+
+struct ProgramSpec {
+    Program program;
+    Trap trap;
+    Program (*run)(Desk& desk);
+};
+
+struct Ending {
+    Program successor = Program::None;  // what was started, or None
+    int exitStatus = 0;
+};
+
+// Runs a program under its trap until it names its successor, which is then started through
+// the desk's launcher. A missing successor is an error of the program that names it.
+Ending runUnderTrap(const ProgramSpec& spec, Desk& desk);
+
+// The process: the real terminal, the printer spool and the working directory.
+int runProgram(const ProgramSpec& spec);
+
+}  // namespace swiss

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace swiss {
+
+// Stored records, the printer and the fixed-width exports hold one byte per character in
+// code page 850, so that columns line up; the console and the listing files speak UTF-8.
+
+// Every byte becomes its UTF-8 character; the control range below 32 passes unchanged.
+std::string utf8FromCodePage(std::string_view codePage);
+
+// A character outside the code page becomes its base letter where it has one (ł becomes l);
+// nullopt when some character has neither, or the text is not valid UTF-8.
+std::optional<std::string> codePageFromUtf8(std::string_view utf8);
+
+}  // namespace swiss

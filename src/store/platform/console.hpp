@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace swiss {
+
+// The director's 80x24 screen and keyboard. Text is in the code page; rows and columns
+// count from 1 at the top left. Writing past column 80 wraps, a new line below row 24
+// scrolls, as on the screen the programs were laid out for.
+class Console {
+public:
+    static constexpr int rows = 24;
+    static constexpr int columns = 80;
+
+    Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    virtual ~Console() = default;
+
+    virtual void write(std::string_view text) = 0;
+    virtual void clear() = 0;
+    virtual void moveTo(int row, int column) = 0;
+    // One line as typed, in UTF-8 and without its line end; nullopt at the end of input.
+    virtual std::optional<std::string> readLine() = 0;
+};
+
+// The real terminal: ANSI sequences out, the terminal's own line editing in. Input is read
+// byte by byte so that nothing meant for the next program is taken from a pipe.
+class TerminalConsole final : public Console {
+public:
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    void write(std::string_view text) override;
+    void clear() override;
+    void moveTo(int row, int column) override;
+    std::optional<std::string> readLine() override;
+    // Sends what is buffered; called before reading, before another program starts and at exit.
+    void flush();
+
+private:
+    void send(std::string_view bytes);
+    std::string pending_;
+    bool used_ = false;
+};
+
+// The in-memory twin: keeps the screen as a grid, takes its typed lines from a script and
+// echoes them as the terminal would.
+class ScreenConsole final : public Console {
+public:
+    explicit ScreenConsole(std::vector<std::string> typed = {});
+
+    void write(std::string_view text) override;
+    void clear() override;
+    void moveTo(int row, int column) override;
+    std::optional<std::string> readLine() override;
+
+    void type(std::string line) { typed_.push_back(std::move(line)); }
+    [[nodiscard]] std::size_t linesLeft() const { return typed_.size(); }
+    // Row r of the screen as it stands, trailing blanks dropped.
+    [[nodiscard]] std::string row(int r) const;
+    // The whole screen, one line per row, trailing blanks and empty bottom rows dropped.
+    [[nodiscard]] std::string screen() const;
+    // Every screen seen so far, each as `screen()` showed it just before it was cleared or
+    // before a line was read; the last entry is the screen at the moment of the call.
+    [[nodiscard]] std::string transcript() const;
+    [[nodiscard]] int cursorRow() const { return row_; }
+
+private:
+    void put(char c);
+    void newLine();
+    void snapshot();
+
+    std::array<std::string, rows> grid_;
+    int row_ = 1;
+    int column_ = 1;
+    bool wrapPending_ = false;
+    std::deque<std::string> typed_;
+    std::vector<std::string> seen_;
+};
+
+}  // namespace swiss

@@ -1,0 +1,204 @@
+#include "store/platform/files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "store/platform/run_time_error.hpp"
+
+namespace swiss {
+namespace {
+
+constexpr std::string_view stagedSuffix = "~";
+
+std::string upper(std::string_view name) {
+    std::string up(name);
+    std::transform(up.begin(), up.end(), up.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return up;
+}
+
+bool isStaged(std::string_view name) {
+    return name.ends_with(stagedSuffix);
+}
+
+}  // namespace
+
+Directory::Directory(std::filesystem::path root) : root_(std::move(root)) {
+    rescan();
+}
+
+void Directory::rescan() {
+    spelt_.clear();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
+        const std::string name = entry.path().filename().string();
+        spelt_.emplace(upper(name), name);
+    }
+}
+
+std::string Directory::spelling(std::string_view name) const {
+    const auto found = spelt_.find(upper(name));
+    return found == spelt_.end() ? upper(name) : found->second;
+}
+
+std::optional<std::string> Directory::read(std::string_view name) const {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path(name), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return std::move(content).str();
+}
+
+std::string Directory::readExisting(std::string_view name) const {
+    auto content = read(name);
+    if (!content) {
+        failOnFile(ErrorCode::FileNotFound, upper(name), "file not found");
+    }
+    return *std::move(content);
+}
+
+bool Directory::exists(std::string_view name) const {
+    return spelt_.contains(upper(name));
+}
+
+std::vector<std::string> Directory::names() const {
+    std::vector<std::string> all;
+    all.reserve(spelt_.size());
+    for (const auto& [key, name] : spelt_) {
+        all.push_back(name);
+    }
+    return all;
+}
+
+void Directory::writeFlushed(const std::string& spelt, std::string_view content) const {
+    const std::string target = (root_ / spelt).string();
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    while (written && !content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        if (written) {
+            content.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    written = written && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        written = (::close(fd) == 0) && written;
+    }
+    if (!written) {
+        ::unlink(target.c_str());
+        failOnFile(ErrorCode::WriteFailed, spelt, "cannot be written");
+    }
+}
+
+void Directory::renameInto(const std::string& from, const std::string& to) {
+    if (::rename((root_ / from).c_str(), (root_ / to).c_str()) != 0) {
+        failOnFile(ErrorCode::WriteFailed, to, "cannot be replaced");
+    }
+    spelt_.erase(upper(from));
+    spelt_[upper(to)] = to;
+}
+
+void Directory::syncDirectory() const {
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void Directory::replace(std::string_view name, std::string_view content) {
+    const std::string target = spelling(name);
+    const std::string staged = target + std::string(stagedSuffix);
+    writeFlushed(staged, content);
+    spelt_[upper(staged)] = staged;
+    renameInto(staged, target);
+    syncDirectory();
+}
+
+void Directory::remove(std::string_view name) {
+    if (!exists(name)) {
+        return;
+    }
+    const std::string target = spelling(name);
+    if (::unlink((root_ / target).c_str()) != 0 && errno != ENOENT) {
+        failOnFile(ErrorCode::WriteFailed, target, "cannot be deleted");
+    }
+    spelt_.erase(upper(target));
+}
+
+void Directory::recover() {
+    rescan();
+    if (const auto journal = read(Commit::journalName)) {
+        std::istringstream lines(*journal);
+        std::string verb;
+        std::string name;
+        while (lines >> verb >> name) {
+            const std::string staged = name + std::string(stagedSuffix);
+            if (verb == "put" && exists(staged)) {
+                renameInto(spelling(staged), name);
+            } else if (verb == "del") {
+                remove(name);
+            }
+        }
+        syncDirectory();
+        remove(Commit::journalName);
+    }
+    for (const auto& name : names()) {
+        if (isStaged(name)) {
+            remove(name);
+        }
+    }
+    syncDirectory();
+}
+
+void Commit::put(std::string_view name, std::string content) {
+    changes_.push_back({directory_.spelling(name), std::move(content)});
+}
+
+void Commit::remove(std::string_view name) {
+    if (directory_.exists(name)) {
+        changes_.push_back({directory_.spelling(name), std::nullopt});
+    }
+}
+
+void Commit::apply() {
+    std::string journal;
+    for (const auto& change : changes_) {
+        if (change.content) {
+            const std::string staged = change.name + std::string(stagedSuffix);
+            directory_.writeFlushed(staged, *change.content);
+            directory_.spelt_[upper(staged)] = staged;
+            journal += "put " + change.name + '\n';
+        } else {
+            journal += "del " + change.name + '\n';
+        }
+    }
+    directory_.replace(journalName, journal);
+    for (const auto& change : changes_) {
+        if (change.content) {
+            directory_.renameInto(change.name + std::string(stagedSuffix), change.name);
+        } else {
+            directory_.remove(change.name);
+        }
+    }
+    directory_.syncDirectory();
+    directory_.remove(journalName);
+    changes_.clear();
+}
+
+}  // namespace swiss

@@ -1,0 +1,20 @@
+#include "store/records/board_files.hpp"
+
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+
+BoardRecord BoardRecord::parse(std::string_view record) {
+    std::string padded(record.substr(0, 11));
+    padded.resize(11, ' ');
+    return {padded[0], static_cast<int>(numericValue(padded.substr(1, 3))),
+            static_cast<int>(numericValue(padded.substr(4, 3))), padded.substr(7, 4)};
+}
+
+std::string BoardRecord::text() const {
+    std::string area = result;
+    area.resize(4, ' ');
+    return std::string(1, status) + rightAligned(white, 3) + rightAligned(black, 3) + area;
+}
+
+}  // namespace swiss

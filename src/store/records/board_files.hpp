@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/records/record_file.hpp"
+
+namespace swiss {
+
+// PAIRS (the round being paired) and SCORES (the round being played): one board a record.
+inline constexpr RecordLayout pairsFile{"PAIRS", 11, ' '};
+inline constexpr RecordLayout scoresFile{"SCORES", 11, ' '};
+
+struct BoardRecord {
+    char status = 'N';
+    int white = 0;
+    int black = 0;                // 0 on the bye board
+    std::string result = "    ";  // PAIRS: blanks; SCORES: result code, forfeit mark, blank
+
+    static constexpr char written = 'N';
+    // HANDPAIR's board without a pairing: "/" and ten blanks.
+    static constexpr char emptyBoard = '/';
+
+    static BoardRecord parse(std::string_view record);
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] char resultCode() const { return result[0]; }
+    [[nodiscard]] std::string forfeitMark() const { return result.substr(1, 2); }
+};
+
+}  // namespace swiss

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace swiss {
+
+// FARBFILE.TNX, shared by all slots: how the top-down system gives colours to two players
+// from their colour states (1..7) under four strictness variants (1..4).
+struct ColourTable {
+    static constexpr int states = 7;
+    static constexpr int variants = 4;
+    // decision[first][candidate][variant], each 1-based through `at`.
+    std::array<int, states * states * variants> decisions{};
+
+    [[nodiscard]] int at(int first, int candidate, int variant) const {
+        return decisions[static_cast<std::size_t>(((first - 1) * states + (candidate - 1)) * variants + (variant - 1))];
+    }
+
+    // The table as the system ships it.
+    static const ColourTable& standard();
+};
+
+inline constexpr std::string_view colourTableFile = "FARBFILE.TNX";
+
+// 196 lines, the variant innermost, then the candidate's state, then the first player's.
+std::string formatColourTable(const ColourTable& table);
+ColourTable parseColourTable(std::string_view content, const std::string& file);
+
+}  // namespace swiss

@@ -1,0 +1,60 @@
+#include "store/records/player_files.hpp"
+
+#include "store/records/sequential.hpp"
+#include "store/records/slot.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+
+int RoundEntry::opponentNumber() const {
+    return static_cast<int>(numericValue(opponent));
+}
+
+std::string RoundEntry::text() const {
+    return std::string{colour, result} + rightAligned(opponent, 3) + ' ';
+}
+
+RoundEntry RoundEntry::parse(std::string_view text) {
+    std::string padded(text.substr(0, width));
+    padded.resize(width, ' ');
+    return {padded[0], padded[1], padded.substr(2, 3)};
+}
+
+RoundEntry RoundEntry::against(char colour, char result, int opponent) {
+    return {colour, result, rightAligned(opponent, 3)};
+}
+
+GameHistory GameHistory::fresh() {
+    return GameHistory("/" + std::string(length - 1, ' '));
+}
+
+RoundEntry GameHistory::entry(int round) const {
+    return RoundEntry::parse(std::string_view(record_).substr(entryOffset(round), RoundEntry::width));
+}
+
+void GameHistory::setEntry(int round, const RoundEntry& entry) {
+    record_.replace(entryOffset(round), RoundEntry::width, entry.text());
+}
+
+std::string columnBase(Column column) {
+    return "BASIS" + std::to_string(static_cast<int>(column));
+}
+
+std::vector<long> readColumn(const Slot& slot, Column column, int count) {
+    const std::string base = columnBase(column);
+    return readNumbers(slot.readExisting(base), slot.fileName(base), static_cast<std::size_t>(count));
+}
+
+std::vector<float> readRealColumn(const Slot& slot, Column column, int count) {
+    const std::string base = columnBase(column);
+    return readReals(slot.readExisting(base), slot.fileName(base), static_cast<std::size_t>(count));
+}
+
+std::string columnText(const std::vector<long>& values) {
+    return numberLines(values);
+}
+std::string columnText(const std::vector<float>& values) {
+    return realLines(values);
+}
+
+}  // namespace swiss

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace swiss {
+
+class Slot;
+
+// A random-access file of fixed-length records, held whole in memory and written back whole
+// (and so atomically). Record numbers start at 1. A record beyond the end reads as filler;
+// writing one there fills the gap with filler.
+class RecordFile {
+public:
+    RecordFile(std::size_t length, char filler, std::string content = {})
+        : length_(length), filler_(filler), content_(std::move(content)) {}
+
+    [[nodiscard]] std::size_t length() const { return length_; }
+    // Whole records present.
+    [[nodiscard]] int count() const { return static_cast<int>(content_.size() / length_); }
+    [[nodiscard]] std::string record(int r) const;
+    void set(int r, std::string_view value);  // cut or blank-padded to the record length
+
+    // Records that hold one 16-bit integer in machine form (little-endian).
+    [[nodiscard]] std::int16_t integer(int r) const;
+    void setInteger(int r, std::int16_t value);
+
+    // Keeps records 1..count, dropping the rest.
+    void truncate(int count);
+    [[nodiscard]] const std::string& content() const { return content_; }
+
+private:
+    std::size_t offset(int r) const { return static_cast<std::size_t>(r - 1) * length_; }
+    std::size_t length_;
+    char filler_;
+    std::string content_;
+};
+
+// The layout of one random file of a slot: its base name, record length and filler.
+struct RecordLayout {
+    std::string_view base;
+    std::size_t length;
+    char filler;
+};
+
+// A missing random file reads as an empty one, as its opening would create it.
+RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout);
+void writeRecordFile(Slot& slot, const RecordLayout& layout, const RecordFile& file);
+
+}  // namespace swiss

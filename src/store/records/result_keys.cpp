@@ -1,0 +1,65 @@
+#include "store/records/result_keys.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "store/platform/run_time_error.hpp"
+#include "store/records/slot.hpp"
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string low(text);
+    std::transform(low.begin(), low.end(), low.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return low;
+}
+
+}  // namespace
+
+KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view key) {
+    if (key.size() > longestResultKey) {
+        return KeyRefusal::TooLong;
+    }
+    const std::string low = lower(key);
+    const bool blank = key.find_first_not_of(' ') == std::string_view::npos;
+    const bool reserved = blank || low.starts_with("ff") || low == "0-0" || key == "zzz" || key == "ZZZ";
+    bool taken = false;
+    for (std::size_t i = 0; i < keys.keys.size(); ++i) {
+        taken = taken || (i != static_cast<std::size_t>(which) && keys.keys[i] == key);
+    }
+    return reserved || taken ? KeyRefusal::Reserved : KeyRefusal::None;
+}
+
+ResultKeys parseResultKeys(std::string_view content, const std::string& file) {
+    const auto lines = textLines(content);
+    if (lines.size() < 4) {
+        failOnFile(ErrorCode::InputPastEnd, file, "holds fewer than 4 result keys");
+    }
+    ResultKeys keys;
+    for (std::size_t i = 0; i < keys.keys.size(); ++i) {
+        keys.keys[i] = trimmedLine(lines[i]);
+    }
+    return keys;
+}
+
+std::string formatResultKeys(const ResultKeys& keys) {
+    std::string text;
+    for (const auto& key : keys.keys) {
+        text += key + "\r\n";
+    }
+    return text;
+}
+
+ResultKeys readResultKeys(const Slot& slot) {
+    return parseResultKeys(slot.readExisting(resultKeysBase), slot.fileName(resultKeysBase));
+}
+
+void writeResultKeys(Slot& slot, const ResultKeys& keys) {
+    slot.replace(resultKeysBase, formatResultKeys(keys));
+}
+
+}  // namespace swiss

@@ -1,0 +1,88 @@
+#include "store/records/sequential.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "store/platform/run_time_error.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+namespace {
+
+[[noreturn]] void tooShort(const std::string& file, std::size_t count) {
+    failOnFile(ErrorCode::InputPastEnd, file, "holds fewer than " + std::to_string(count) + " values");
+}
+
+[[noreturn]] void damaged(const std::string& file, std::size_t line) {
+    failOnFile(ErrorCode::DamagedValue, file, "line " + std::to_string(line) + " holds no valid number");
+}
+
+}  // namespace
+
+std::vector<long> readNumbers(std::string_view content, const std::string& file, std::size_t count) {
+    const auto lines = textLines(content);
+    if (lines.size() < count) {
+        tooShort(file, count);
+    }
+    std::vector<long> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto value = parseInteger(lines[i]);
+        if (!value) {
+            damaged(file, i + 1);
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::vector<long> readAllNumbers(std::string_view content, const std::string& file) {
+    auto lines = textLines(content);
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string_view::npos) {
+        lines.pop_back();
+    }
+    return readNumbers(content, file, lines.size());
+}
+
+std::vector<float> readReals(std::string_view content, const std::string& file, std::size_t count) {
+    const auto lines = textLines(content);
+    if (lines.size() < count) {
+        tooShort(file, count);
+    }
+    std::vector<float> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto value = parseReal(lines[i]);
+        if (!value) {
+            damaged(file, i + 1);
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::string numberLines(const std::vector<long>& values) {
+    std::string text;
+    text.reserve(values.size() * 7);
+    for (const long v : values) {
+        text += numberLine(v);
+    }
+    return text;
+}
+
+std::string realLines(const std::vector<float>& values) {
+    std::string text;
+    for (const float v : values) {
+        text += numberLine(v);
+    }
+    return text;
+}
+
+long fitting16Bits(long value, const std::string& file) {
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+        failOnFile(ErrorCode::DamagedValue, file, "value " + std::to_string(value) + " does not fit its field");
+    }
+    return value;
+}
+
+}  // namespace swiss

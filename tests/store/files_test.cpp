@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "store/platform/files.hpp"
+#include "store/platform/run_time_error.hpp"
+#include "support/desk_fixture.hpp"
+
+namespace swiss {
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void write(const std::string& name, const std::string& content) {
+        std::ofstream(folder.root / name, std::ios::binary) << content;
+    }
+    [[nodiscard]] bool onDisk(const std::string& name) const { return std::filesystem::exists(folder.root / name); }
+
+    testing::DeskFixture folder;
+};
+
+TEST_F(FilesTest, NamesMatchInAnyLetterCaseAndKeepTheirSpelling) {
+    write("probe.tn3", "x");
+    Directory files(folder.root);
+    EXPECT_EQ(files.read("PROBE.TN3"), "x");
+    files.replace("Probe.Tn3", "y");
+    EXPECT_TRUE(onDisk("probe.tn3"));
+    EXPECT_FALSE(onDisk("PROBE.TN3"));
+    files.replace("new.tn3", "z");
+    EXPECT_TRUE(onDisk("NEW.TN3"));
+}
+
+TEST_F(FilesTest, AMissingFileIsErrorFiftyThreeNamingIt) {
+    Directory files(folder.root);
+    try {
+        (void)files.readExisting("nothing.tn1");
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+        EXPECT_EQ(error.file(), "NOTHING.TN1");
+    }
+}
+
+TEST_F(FilesTest, ACommitReplacesAndRemovesFilesTogether) {
+    Directory files(folder.root);
+    files.replace("A.TN1", "old a");
+    files.replace("B.TN1", "old b");
+    Commit commit(files);
+    commit.put("A.TN1", "new a");
+    commit.put("C.TN1", "new c");
+    commit.remove("B.TN1");
+    commit.apply();
+    EXPECT_EQ(files.read("A.TN1"), "new a");
+    EXPECT_EQ(files.read("C.TN1"), "new c");
+    EXPECT_FALSE(files.exists("B.TN1"));
+    EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
+}
+
+TEST_F(FilesTest, AMarkedCommitIsFinishedByTheNextProgram) {
+    write("A.TN1", "old a");
+    write("B.TN1", "old b");
+    write("A.TN1~", "new a");
+    write(std::string(Commit::journalName), "put A.TN1\ndel B.TN1\n");
+    Directory files(folder.root);
+    files.recover();
+    EXPECT_EQ(files.read("A.TN1"), "new a");
+    EXPECT_FALSE(files.exists("B.TN1"));
+    EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
+}
+
+TEST_F(FilesTest, AnUnmarkedCommitIsDropped) {
+    write("A.TN1", "old a");
+    write("A.TN1~", "half of new a");
+    Directory files(folder.root);
+    files.recover();
+    EXPECT_EQ(files.read("A.TN1"), "old a");
+    EXPECT_FALSE(onDisk("A.TN1~"));
+}
+
+}  // namespace
+}  // namespace swiss

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+namespace {
+
+TEST(NumberForms, IntegersCarryASignPositionAndItemsATrailingBlank) {
+    EXPECT_EQ(numberString(7), " 7");
+    EXPECT_EQ(numberString(-5), "-5");
+    EXPECT_EQ(numberItem(0), " 0 ");
+    EXPECT_EQ(numberLine(-5), "-5 \r\n");
+    EXPECT_EQ(rightAligned(7, 3), "  7");
+    EXPECT_EQ(rightAligned(123, 3), "123");
+}
+
+TEST(NumberForms, RealsDropTrailingZerosAndTheZeroBeforeThePoint) {
+    EXPECT_EQ(numberString(0.5F), " .5");
+    EXPECT_EQ(numberString(-0.25F), "-.25");
+    EXPECT_EQ(numberString(1.5F), " 1.5");
+    EXPECT_EQ(numberString(3.0F), " 3");
+    EXPECT_EQ(numberString(0.0F), " 0");
+    EXPECT_EQ(numberString(1234567.0F), " 1234567");
+}
+
+TEST(NumberForms, HalvesRoundToTheEvenNeighbour) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(1.6), 2);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+}
+
+TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case c : {Case{"12", 12}, {"  5x", 5}, {"1.6", 1.6}, {"-3", -3}, {"x5", 0}, {"", 0}, {".5", 0.5},
+                         {"-", 0}}) {
+        EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
+    }
+}
+
+TEST(NumberForms, FileValuesMustBeWholeNumbers) {
+    EXPECT_EQ(parseInteger(" 17 "), 17);
+    EXPECT_EQ(parseInteger("-5 "), -5);
+    EXPECT_EQ(parseInteger(""), std::nullopt);
+    EXPECT_EQ(parseInteger("1x"), std::nullopt);
+    EXPECT_EQ(parseReal(" .5 "), 0.5F);
+}
+
+TEST(TextLines, AcceptCrLfLfAloneAndAnEndMark) {
+    const auto lines = textLines("a\r\nb\nc\x1aignored");
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[1], "b");
+    EXPECT_EQ(lines[2], "c");
+    EXPECT_TRUE(textLines("").empty());
+}
+
+TEST(TypedAnswers, OneItemPerLineWithoutCommasOrControlSequences) {
+    EXPECT_EQ(typedItem("  12  "), "12");
+    EXPECT_EQ(typedItem("\"Open, 2026\""), "Open, 2026");
+    EXPECT_EQ(typedItem("a,b"), std::nullopt);
+    EXPECT_EQ(withoutControls("ab\x1b[Dc\x1bOPd\x07"), "abcd");
+    EXPECT_EQ(firstDigit("12"), 1);
+    EXPECT_EQ(firstDigit("5x"), 5);
+    EXPECT_EQ(firstDigit("x5"), 0);
+    EXPECT_EQ(firstDigit(""), 0);
+}
+
+}  // namespace
+}  // namespace swiss

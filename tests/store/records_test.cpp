@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "store/platform/run_time_error.hpp"
+#include "store/records/board_files.hpp"
+#include "store/records/colour_table.hpp"
+#include "store/records/control_record.hpp"
+#include "store/records/player_files.hpp"
+#include "store/records/print_parameters.hpp"
+#include "store/records/result_keys.hpp"
+#include "store/records/slot.hpp"
+#include "store/records/title_lines.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss {
+namespace {
+
+ErrorCode errorOf(void (*read)()) {
+    try {
+        read();
+    } catch (const RunTimeError& error) {
+        return error.code();
+    }
+    return ErrorCode::IllegalFunctionCall;
+}
+
+TEST(ControlRecord, IsWrittenAsFortyOneNumberLinesAndReadBack) {
+    ControlRecord record;
+    record.phase = Phase::Paired;
+    record.setBoards(3, 12);
+    record.clubCount = 4;
+    record.postedRounds = 2;
+    record.pairingSystem = PairingSystem::TopDown;
+    record.tieBreaks = 13121;
+    record.relaxation = 1;
+    record.reserved40 = -7;
+    const std::string text = formatControlRecord(record);
+    const auto lines = textLines(text);
+    ASSERT_EQ(lines.size(), 41U);
+    EXPECT_EQ(lines[0], " 2 ");
+    EXPECT_EQ(lines[3], " 12 ");
+    EXPECT_EQ(lines[18], " 4 ");
+    EXPECT_EQ(lines[30], " 13121 ");
+    EXPECT_EQ(lines[40], "-7 ");
+    EXPECT_EQ(formatControlRecord(parseControlRecord(text, "STEUER.TN1")), text);
+}
+
+TEST(ControlRecord, AShortOrDamagedRecordIsAnErrorOfItsReader) {
+    EXPECT_EQ(errorOf([] { (void)parseControlRecord(" 1 \r\n 0 \r\n", "STEUER.TN1"); }), ErrorCode::InputPastEnd);
+    EXPECT_EQ(errorOf([] {
+                  std::string text = formatControlRecord({});
+                  text.replace(0, 3, " x ");
+                  (void)parseControlRecord(text, "STEUER.TN1");
+              }),
+              ErrorCode::DamagedValue);
+    EXPECT_EQ(errorOf([] {
+                  std::string text = formatControlRecord({});
+                  text.replace(0, 3, " 40000 ");
+                  (void)parseControlRecord(text, "STEUER.TN1");
+              }),
+              ErrorCode::DamagedValue);
+}
+
+TEST(ControlRecord, RuleDigitsAndTieBreakOrderDecodeAsStored) {
+    const RuleDigits digits = RuleDigits::decode(1212);
+    EXPECT_EQ(digits.spare, 2);
+    EXPECT_EQ(digits.pendingWhite, 1);
+    EXPECT_EQ(digits.pendingBlack, 2);
+    EXPECT_EQ(digits.code(), 1212);
+    const TieBreakOrder order = TieBreakOrder::decode(13121);
+    EXPECT_EQ(order.primary, 1);
+    EXPECT_EQ(order.second, 12);
+    EXPECT_EQ(order.third, 13);
+    EXPECT_EQ((TieBreakOrder{2, 3, 0}.code()), 32);
+}
+
+TEST(SlotSelection, TheActiveSlotStandsInTheSecondPrintZone) {
+    const std::string line = formatSlotSelection({3, 3});
+    EXPECT_EQ(line, " 3             3 \r\n");
+    EXPECT_EQ(line.substr(14, 2), " 3");  // column 15 on
+    const SlotSelection read = parseSlotSelection(" 5 , 2");
+    EXPECT_EQ(read.slotsInUse, 5);
+    EXPECT_EQ(read.activeSlot, 2);
+    EXPECT_EQ(errorOf([] { (void)parseSlotSelection(" 5  9 "); }), ErrorCode::DamagedValue);
+}
+
+TEST(TitleLines, ATitleIsCentredInSeventyNineColumns) {
+    struct Case {
+        std::size_t length;
+        std::size_t pad;
+    };
+    for (const Case c : {Case{10, 34}, {79, 0}, {78, 0}, {77, 1}}) {
+        TitleLines lines;
+        lines.setCentred(1, std::string(c.length, 't'));
+        EXPECT_EQ(lines.stored[0], "/" + std::string(c.pad, ' ') + std::string(c.length, 't') + std::string(c.pad, ' '));
+    }
+}
+
+TEST(TitleLines, AreReadByWholeLinesSoACommaStaysInTheTitle) {
+    const TitleLines lines = parseTitleLines("/  Open, 2026  \r\n/\r\n", "TEXTE.TN1");
+    EXPECT_EQ(lines.shown(1), "  Open, 2026  ");
+    EXPECT_EQ(lines.shown(2), "");
+    EXPECT_EQ(formatTitleLines(lines), "/  Open, 2026  \r\n/\r\n");
+    EXPECT_EQ(TitleLines::slotDefault("New", 2).stored[0], "/New  2");
+}
+
+TEST(ResultKeys, AKeyThatWouldSaveTheWrongResultIsRefused) {
+    const ResultKeys keys = parseResultKeys(" 1\r\n=\r\n0\r\n?\r\n", "EINGABE.TN1");
+    EXPECT_EQ(keys[ResultKey::WhiteWins], "1");
+    struct Case {
+        const char* key;
+        KeyRefusal refusal;
+    };
+    for (const Case c : {Case{"FFx", KeyRefusal::Reserved},
+                         {"fF", KeyRefusal::Reserved},
+                         {"0-0", KeyRefusal::Reserved},
+                         {"zzz", KeyRefusal::Reserved},
+                         {"ZZZ", KeyRefusal::Reserved},
+                         {" ", KeyRefusal::Reserved},
+                         {"0", KeyRefusal::Reserved},  // Black's key already
+                         {"=", KeyRefusal::None},      // its own key again
+                         {"F", KeyRefusal::None},
+                         {"0-1", KeyRefusal::None},
+                         {"1-0x", KeyRefusal::TooLong}}) {
+        EXPECT_EQ(refusal(keys, ResultKey::Draw, c.key), c.refusal) << c.key;
+    }
+}
+
+TEST(PrintParameters, DefaultsAreOneCopyAndFiftyLinesExceptTheFirstParticipantLists) {
+    const std::string file = formatPrintParameters(PrintParameters::defaults());
+    const auto lines = textLines(file);
+    ASSERT_EQ(lines.size(), 40U);
+    const std::vector<std::string> expected = {" 1 ", " 50 ", " 1 ", " 50 ", " 1 ", " 50 ", " 1 ", " 50 ",
+                                               " 1 ", " 50 ", " 1 ", " 50 ", " 1 ", " 38 ", " 1 ", " 38 ",
+                                               " 1 ", " 50 ", " 1 ", " 50 ", " 1 ", " 50 "};
+    for (std::size_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(lines[i], i < expected.size() ? expected[i] : " 0 ") << i;
+    }
+}
+
+TEST(GameHistory, EntriesSpliceInWithoutTouchingMarkerOrStatus) {
+    GameHistory history = GameHistory::fresh();
+    EXPECT_EQ(history.entry(5).opponentNumber(), 0);
+    history.setStatus('R');
+    history.setEntry(17, RoundEntry::against('W', '+', 12));
+    history.setEntry(1, {' ', '+', std::string(RoundEntry::byeOpponent)});
+    EXPECT_EQ(history.record().size(), 104U);
+    EXPECT_EQ(history.record().substr(97, 7), "W+ 12 R");
+    EXPECT_EQ(history.record().substr(0, 7), "/ + FF ");
+    EXPECT_EQ(history.entry(1).opponentNumber(), 0);
+    EXPECT_EQ(history.entry(17).opponentNumber(), 12);
+}
+
+TEST(RecordFile, IntegersAreLittleEndianAndGapsAreFilled) {
+    RecordFile ratings(2, '\0');
+    ratings.setInteger(2, 2330);
+    EXPECT_EQ(ratings.content(), std::string("\0\0\x1a\x09", 4));
+    EXPECT_EQ(ratings.integer(2), 2330);
+    ratings.setInteger(1, -1);
+    EXPECT_EQ(ratings.integer(1), -1);
+    EXPECT_EQ(ratings.integer(9), 0);
+}
+
+TEST(BoardRecord, NumbersAreRightAlignedInThreeColumns) {
+    const BoardRecord board{'N', 7, 123, "2FF "};
+    EXPECT_EQ(board.text(), "N  7123" + std::string("2FF "));
+    const BoardRecord read = BoardRecord::parse("/          ");
+    EXPECT_EQ(read.white, 0);
+    EXPECT_EQ(read.black, 0);
+}
+
+TEST(ColourTable, HasOneHundredNinetySixLinesInItsFileOrder) {
+    const std::string file = formatColourTable(ColourTable::standard());
+    const auto lines = textLines(file);
+    ASSERT_EQ(lines.size(), 196U);
+    EXPECT_EQ(lines[0], " 13 ");
+    EXPECT_EQ(lines[3], " 13 ");
+    EXPECT_EQ(lines[4], " 1 ");
+    EXPECT_EQ(lines[195], " 2 ");
+    EXPECT_EQ(ColourTable::standard().at(5, 1, 4), 0);
+    EXPECT_EQ(ColourTable::standard().at(5, 1, 1), 10);
+}
+
+}  // namespace
+}  // namespace swiss

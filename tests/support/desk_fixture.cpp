@@ -1,0 +1,60 @@
+#include "support/desk_fixture.hpp"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "installation/setup/setup.hpp"
+
+namespace swiss::testing {
+namespace {
+
+std::filesystem::path freshFolder() {
+    static std::atomic<int> counter{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("swiss-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+void RecordingLauncher::start(Program program) {
+    if (missing.contains(program)) {
+        throw RunTimeError(ErrorCode::FileNotFound, std::string(programName(program)), "program not found");
+    }
+    started.push_back(program);
+}
+
+DeskFixture::DeskFixture() : root(freshFolder()), files_(root) {
+    const Ending ending = run(installation::setupProgram(), {});
+    if (ending.exitStatus != 0) {
+        throw std::runtime_error("SETUP failed in the test folder");
+    }
+}
+
+DeskFixture::~DeskFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+Ending DeskFixture::run(const ProgramSpec& spec, std::vector<std::string> typed) {
+    for (auto& line : typed) {
+        console.type(std::move(line));
+    }
+    Desk desk(console, printer, files_, launcher);
+    return runUnderTrap(spec, desk);
+}
+
+ControlRecord DeskFixture::control(int number) { return readControlRecord(slot(number)); }
+
+void DeskFixture::setControl(const ControlRecord& record, int number) {
+    Slot target = slot(number);
+    writeControlRecord(target, record);
+}
+
+std::string DeskFixture::file(const std::string& name) const { return files_.read(name).value_or("<missing>"); }
+
+void DeskFixture::putFile(const std::string& name, const std::string& content) { files_.replace(name, content); }
+
+}  // namespace swiss::testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/dialogue/frame.hpp"
+#include "store/platform/run_time_error.hpp"
+#include "store/records/control_record.hpp"
+
+namespace swiss::testing {
+
+// Records which program a program hands over to, instead of starting it.
+class RecordingLauncher final : public Launcher {
+public:
+    void start(Program program) override;
+    std::vector<Program> started;
+    std::set<Program> missing;  // these are not installed
+};
+
+// A freshly set-up working directory, with the in-memory screen, keyboard and printer.
+class DeskFixture {
+public:
+    DeskFixture();
+    ~DeskFixture();
+    DeskFixture(const DeskFixture&) = delete;
+    DeskFixture& operator=(const DeskFixture&) = delete;
+
+    // Runs one program under its trap with the typed lines; the screen of the run stays
+    // in `console`.
+    Ending run(const ProgramSpec& spec, std::vector<std::string> typed);
+
+    [[nodiscard]] Directory& files() { return files_; }
+    [[nodiscard]] Slot slot(int number = 1) { return {files_, number}; }
+    [[nodiscard]] ControlRecord control(int number = 1);
+    void setControl(const ControlRecord& record, int number = 1);
+    [[nodiscard]] std::string file(const std::string& name) const;
+    void putFile(const std::string& name, const std::string& content);
+
+    std::filesystem::path root;
+    ScreenConsole console;
+    PaperPrinter printer;
+    RecordingLauncher launcher;
+
+private:
+    Directory files_;
+};
+
+}  // namespace swiss::testing
