@@ -12,7 +12,7 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void write(const std::string& name, const std::string& content) {
+    void write(const std::string& name, const std::string& content) const {
         std::ofstream(folder.root / name, std::ios::binary) << content;
     }
     [[nodiscard]] bool onDisk(const std::string& name) const { return std::filesystem::exists(folder.root / name); }

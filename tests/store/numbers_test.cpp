@@ -36,8 +36,8 @@ TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {
         const char* text;
         double value;
     };
-    for (const Case c : {Case{"12", 12}, {"  5x", 5}, {"1.6", 1.6}, {"-3", -3}, {"x5", 0}, {"", 0}, {".5", 0.5},
-                         {"-", 0}}) {
+    for (const Case c :
+         {Case{"12", 12}, {"  5x", 5}, {"1.6", 1.6}, {"-3", -3}, {"x5", 0}, {"", 0}, {".5", 0.5}, {"-", 0}}) {
         EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
     }
 }

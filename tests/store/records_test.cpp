@@ -91,7 +91,8 @@ TEST(TitleLines, ATitleIsCentredInSeventyNineColumns) {
     for (const Case c : {Case{10, 34}, {79, 0}, {78, 0}, {77, 1}}) {
         TitleLines lines;
         lines.setCentred(1, std::string(c.length, 't'));
-        EXPECT_EQ(lines.stored[0], "/" + std::string(c.pad, ' ') + std::string(c.length, 't') + std::string(c.pad, ' '));
+        EXPECT_EQ(lines.stored[0],
+                  "/" + std::string(c.pad, ' ') + std::string(c.length, 't') + std::string(c.pad, ' '));
     }
 }
 

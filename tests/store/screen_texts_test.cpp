@@ -29,9 +29,9 @@ TEST_F(ScreenTextsTest, ANumberIsShownAtTheInsertColumn) {
 }
 
 TEST_F(ScreenTextsTest, RecordsAreReadAsStoredWithoutChecks) {
-    std::string file = textRecord("", 0, TextFile::Msg40);                 // length 0
-    file += std::string(5, ' ') + "  " + " 99" + "short";                   // length beyond the record
-    file += textRecord("gap", 0, TextFile::Msg40).replace(7, 3, "   ");      // blank length field
+    std::string file = textRecord("", 0, TextFile::Msg40);               // length 0
+    file += std::string(5, ' ') + "  " + " 99" + "short";                // length beyond the record
+    file += textRecord("gap", 0, TextFile::Msg40).replace(7, 3, "   ");  // blank length field
     file.resize(3 * recordLength(TextFile::Msg40), ' ');
     const auto texts = withRecords(file);
     EXPECT_EQ(texts[(TextId{TextFile::Msg40, 1})], "");

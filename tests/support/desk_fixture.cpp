@@ -1,7 +1,7 @@
 #include "support/desk_fixture.hpp"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "installation/setup/setup.hpp"
 
@@ -46,15 +46,21 @@ Ending DeskFixture::run(const ProgramSpec& spec, std::vector<std::string> typed)
     return runUnderTrap(spec, desk);
 }
 
-ControlRecord DeskFixture::control(int number) { return readControlRecord(slot(number)); }
+ControlRecord DeskFixture::control(int number) {
+    return readControlRecord(slot(number));
+}
 
 void DeskFixture::setControl(const ControlRecord& record, int number) {
     Slot target = slot(number);
     writeControlRecord(target, record);
 }
 
-std::string DeskFixture::file(const std::string& name) const { return files_.read(name).value_or("<missing>"); }
+std::string DeskFixture::file(const std::string& name) const {
+    return files_.read(name).value_or("<missing>");
+}
 
-void DeskFixture::putFile(const std::string& name, const std::string& content) { files_.replace(name, content); }
+void DeskFixture::putFile(const std::string& name, const std::string& content) {
+    files_.replace(name, content);
+}
 
 }  // namespace swiss::testing

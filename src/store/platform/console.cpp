@@ -1,6 +1,7 @@
 #include "store/platform/console.hpp"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 
 #include "store/platform/code_page.hpp"
@@ -86,10 +87,8 @@ void ScreenConsole::newLine() {
         ++row_;
         return;
     }
-    for (int r = 0; r + 1 < rows; ++r) {
-        grid_[static_cast<std::size_t>(r)] = grid_[static_cast<std::size_t>(r + 1)];
-    }
-    grid_[rows - 1].assign(columns, ' ');
+    std::rotate(grid_.begin(), grid_.begin() + 1, grid_.end());
+    grid_.back().assign(columns, ' ');
 }
 
 void ScreenConsole::put(char c) {

@@ -9,13 +9,14 @@ namespace swiss {
 // FARBFILE.TNX, shared by all slots: how the top-down system gives colours to two players
 // from their colour states (1..7) under four strictness variants (1..4).
 struct ColourTable {
-    static constexpr int states = 7;
-    static constexpr int variants = 4;
+    static constexpr std::size_t states = 7;
+    static constexpr std::size_t variants = 4;
     // decision[first][candidate][variant], each 1-based through `at`.
     std::array<int, states * states * variants> decisions{};
 
     [[nodiscard]] int at(int first, int candidate, int variant) const {
-        return decisions[static_cast<std::size_t>(((first - 1) * states + (candidate - 1)) * variants + (variant - 1))];
+        const auto zeroBased = [](int n) { return static_cast<std::size_t>(n - 1); };
+        return decisions[(zeroBased(first) * states + zeroBased(candidate)) * variants + zeroBased(variant)];
     }
 
     // The table as the system ships it.

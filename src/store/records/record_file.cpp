@@ -39,7 +39,7 @@ void RecordFile::truncate(int count) {
 }
 
 RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout) {
-    return RecordFile(layout.length, layout.filler, slot.read(layout.base).value_or(std::string()));
+    return {layout.length, layout.filler, slot.read(layout.base).value_or(std::string())};
 }
 
 void writeRecordFile(Slot& slot, const RecordLayout& layout, const RecordFile& file) {

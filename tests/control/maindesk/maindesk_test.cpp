@@ -6,10 +6,254 @@
 namespace swiss {
 namespace {
 
-TEST(MainDeskSmoke, StartsAtTheStartScreen) {
-    testing::DeskFixture desk;
-    const Ending ending = desk.run(control::mainDeskProgram(), {"Q"});
+using testing::DeskFixture;
+
+ControlRecord tournament(Phase phase, int posted, int planned = 7, int players = 12) {
+    ControlRecord control;
+    control.phase = phase;
+    control.postedRounds = posted;
+    control.plannedRounds = planned;
+    control.playerCount = players;
+    control.activePlayers = players;
+    control.handOver = HandOver::Third;  // left over from the last task
+    control.outputDevice = OutputDevice::Screen;
+    return control;
+}
+
+class MainDeskTest : public ::testing::Test {
+protected:
+    // Runs MAINDESK on the given record with the typed lines; the quit key ends what is left.
+    Ending run(const ControlRecord& control, std::vector<std::string> typed) {
+        desk.setControl(control);
+        typed.emplace_back("Q");
+        return desk.run(control::mainDeskProgram(), std::move(typed));
+    }
+    [[nodiscard]] std::string screen() const { return desk.console.transcript(); }
+
+    DeskFixture desk;
+};
+
+TEST_F(MainDeskTest, ClearsTheHandOverOnEveryRead) {
+    run(tournament(Phase::Unpaired, 1), {});
+    const ControlRecord stored = desk.control();
+    EXPECT_EQ(stored.handOver, HandOver::None);
+    EXPECT_EQ(stored.outputDevice, OutputDevice::Printer);
+    EXPECT_EQ(stored.settingsCode, 3);
+}
+
+TEST_F(MainDeskTest, ASlotWithoutPlayersShowsTheAdministrationItemsAtOnce) {
+    run(tournament(Phase::Unpaired, 0, 7, 0), {"0"});
+    const std::string shown = screen();
+    EXPECT_NE(shown.find("No players have been entered yet."), std::string::npos);
+    EXPECT_NE(shown.find("Enter the players                    1"), std::string::npos);
+    EXPECT_NE(shown.find("Tournament rules                     7"), std::string::npos);
+    EXPECT_EQ(shown.find("Pair the next round"), std::string::npos);
+}
+
+TEST_F(MainDeskTest, OffersTheItemsThatFitThePhase) {
+    struct Case {
+        Phase phase;
+        int posted;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const std::vector<Case> cases = {
+        {Phase::Unpaired, 2, {"Pair the next round", "Withdraw"}, {"Post the round", "Discard"}},
+        {Phase::Paired, 2, {"Discard the pairing", "Enter results", "Round  3 is paired."}, {"Withdraw"}},
+        {Phase::ResultsEntered,
+         2,
+         {"Post the round", "Enter results", "All results of round  3 are entered."},
+         {"Discard"}},
+        {Phase::Unpaired, 7, {"All  7 planned rounds have been posted."}, {"Pair the next round"}},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        fresh.setControl(tournament(c.phase, c.posted));
+        fresh.run(control::mainDeskProgram(), {"Q"});
+        const std::string shown = fresh.console.transcript();
+        for (const auto& text : c.shown) {
+            EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+        }
+        for (const auto& text : c.hidden) {
+            EXPECT_EQ(shown.find(text), std::string::npos) << text << "\n" << shown;
+        }
+    }
+}
+
+TEST_F(MainDeskTest, MainItemsStartTheirProgramWithTheFieldsItNeeds) {
+    struct Case {
+        Phase phase;
+        int posted;
+        int pending;
+        std::vector<std::string> typed;
+        Program started;
+        HandOver handOver;
+        OutputDevice device;
+    };
+    const std::vector<Case> cases = {
+        {Phase::Paired, 1, 0, {"2"}, Program::Results, HandOver::None, OutputDevice::Printer},
+        {Phase::ResultsEntered, 1, 0, {"2x"}, Program::Results, HandOver::None, OutputDevice::Printer},
+        {Phase::ResultsEntered, 1, 0, {"4"}, Program::PostRnd, HandOver::None, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 2, {"3"}, Program::Pending, HandOver::None, OutputDevice::TextFile},
+        {Phase::Unpaired, 1, 0, {"5x"}, Program::RostEdit, HandOver::None, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"6", "5"}, Program::StandGen, HandOver::Main, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"7", "4"}, Program::StandGen, HandOver::Main, OutputDevice::Screen},
+        {Phase::Unpaired, 1, 0, {"6", "10"}, Program::StandGen, HandOver::Third, OutputDevice::Printer},
+        {Phase::Paired, 1, 0, {"7", "10"}, Program::PairPrnt, HandOver::Main, OutputDevice::Screen},
+        {Phase::Unpaired, 1, 0, {"8", "8"}, Program::StandGen, HandOver::Second, OutputDevice::TextFile},
+        {Phase::Unpaired, 1, 0, {"8", "2"}, Program::PairPrnt, HandOver::Second, OutputDevice::TextFile},
+        {Phase::Unpaired, 1, 0, {"6", "3"}, Program::CrossTab, HandOver::None, OutputDevice::Printer},
+        {Phase::Unpaired, 0, 0, {"6", "6"}, Program::Entrants, HandOver::None, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"9", "3"}, Program::ResFix, HandOver::None, OutputDevice::Printer},
+        {Phase::ResultsEntered, 0, 0, {"9", "2"}, Program::Results, HandOver::Main, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"9", "5"}, Program::StandGen, HandOver::ClubStandings, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"9", "4"}, Program::Lineup, HandOver::Second, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"9", "8", "Y"}, Program::Reset, HandOver::None, OutputDevice::Printer},
+        {Phase::Unpaired, 1, 0, {"9", "9", "y"}, Program::SlotWipe, HandOver::None, OutputDevice::Printer},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        ControlRecord control = tournament(c.phase, c.posted);
+        control.pendingEntries = c.pending;
+        fresh.setControl(control);
+        const Ending ending = fresh.run(control::mainDeskProgram(), c.typed);
+        EXPECT_EQ(ending.successor, c.started) << c.typed.front() << " " << c.typed.back();
+        const ControlRecord stored = fresh.control();
+        EXPECT_EQ(stored.handOver, c.handOver) << c.typed.front() << " " << c.typed.back();
+        EXPECT_EQ(stored.outputDevice, c.device) << c.typed.front() << " " << c.typed.back();
+    }
+}
+
+TEST_F(MainDeskTest, ItemsThatDoNotFitThePhaseStartNothing) {
+    struct Case {
+        Phase phase;
+        int posted;
+        int planned;
+        std::vector<std::string> typed;
+    };
+    const std::vector<Case> cases = {
+        {Phase::Unpaired, 0, 7, {"2", "4", "3"}},            // ask again
+        {Phase::Unpaired, 7, 7, {"1"}},                      // all rounds played
+        {Phase::Unpaired, 0, 7, {"6", "1", "2", "0"}},       // printer menu before round 1
+        {Phase::Unpaired, 0, 7, {"7", "1", "0"}},            // screen menu
+        {Phase::Paired, 0, 7, {"9", "7", "0"}},              // rules only in phase 1 before round 1
+        {Phase::Unpaired, 0, 7, {"9", "8", "0"}},            // nothing to reset
+        {Phase::Unpaired, 1, 7, {"9", "8", "N", "0"}},       // reset not confirmed
+        {Phase::Unpaired, 1, 1, {"9", "4", "0"}},            // no round left to pair by hand
+        {Phase::Unpaired, 17, 18, {"9", "4", "", "0"}},      // no room for an 18th round
+        {Phase::Unpaired, 1, 7, {"8", "7", "9", "4", "0"}},  // file menu lacks these
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        fresh.setControl(tournament(c.phase, c.posted, c.planned));
+        auto typed = c.typed;
+        typed.emplace_back("Q");
+        const Ending ending = fresh.run(control::mainDeskProgram(), typed);
+        EXPECT_EQ(ending.successor, Program::None) << c.typed.front() << " " << c.typed[1];
+        EXPECT_EQ(fresh.console.linesLeft(), 0U);
+    }
+}
+
+TEST_F(MainDeskTest, DiscardingThePairingReturnsToPhaseOne) {
+    run(tournament(Phase::Paired, 1), {"1"});
+    EXPECT_EQ(desk.control().phase, Phase::Unpaired);
+    EXPECT_NE(screen().find("Pair the next round"), std::string::npos);
+}
+
+TEST_F(MainDeskTest, PairingAsksSystemClubRuleAndColourRule) {
+    struct Case {
+        int posted;
+        std::vector<std::string> typed;
+        PairingSystem system;
+        int clubRuleBoard;
+        int relaxation;
+    };
+    const std::vector<Case> cases = {
+        {1, {"1", "3", "12", "Y"}, PairingSystem::ColourSeeker, 12, 1},
+        {1, {"1", "2", "", "x", "n"}, PairingSystem::TopDown, 256, 0},
+        {1, {"1", "7", "1", "2.5", "N"}, PairingSystem::Median, 2, 0},
+        {1, {"1", "1", "40000", "0", "Y"}, PairingSystem::Median, 256, 1},
+        {0, {"1", "1", "-3", "B", "w"}, PairingSystem::Median, 256, 0},
+        {0, {"1", "3", "32767", "W"}, PairingSystem::ColourSeeker, 32767, 1},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        fresh.setControl(tournament(Phase::Unpaired, c.posted));
+        const Ending ending = fresh.run(control::mainDeskProgram(), c.typed);
+        EXPECT_EQ(ending.successor, Program::Lineup) << c.typed[1] << c.typed[2];
+        const ControlRecord stored = fresh.control();
+        EXPECT_EQ(stored.handOver, HandOver::Main);
+        EXPECT_EQ(stored.pairingSystem, c.system);
+        EXPECT_EQ(stored.clubRuleBoard, c.clubRuleBoard) << c.typed[2];
+        EXPECT_EQ(stored.relaxation, c.relaxation) << c.typed[2];
+    }
+}
+
+TEST_F(MainDeskTest, LeavingThePairingSystemChoiceStartsNothing) {
+    for (const char* answer : {"0", "", "x"}) {
+        DeskFixture fresh;
+        fresh.setControl(tournament(Phase::Unpaired, 1));
+        const Ending ending = fresh.run(control::mainDeskProgram(), {"1", answer, "Q"});
+        EXPECT_EQ(ending.successor, Program::None) << answer;
+        EXPECT_EQ(fresh.control().pairingSystem, PairingSystem::None) << answer;
+    }
+}
+
+class SlotSwitchTest : public MainDeskTest {
+protected:
+    void SetUp() override { desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1})); }
+    int activeSlot() { return readSlotSelection(desk.files()).activeSlot; }
+};
+
+TEST_F(SlotSwitchTest, CtAndASlotNumberSwitch) {
+    struct Case {
+        std::string typed;
+        int active;
+    };
+    for (const Case& c : {Case{"CT3", 3}, {"ct2", 2}, {"cT2", 2}, {"CT4", 1}, {"CT0", 1}, {"XY3", 1}}) {
+        desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        run(tournament(Phase::Unpaired, 1), {c.typed});
+        EXPECT_EQ(activeSlot(), c.active) << c.typed;
+    }
+}
+
+TEST_F(SlotSwitchTest, WithOneSlotInUseCtIsAnItem) {
+    desk.putFile("SLOTSEL.TNX", formatSlotSelection({1, 1}));
+    run(tournament(Phase::Unpaired, 1), {"CT2"});
+    EXPECT_EQ(activeSlot(), 1);
+}
+
+TEST_F(SlotSwitchTest, ASlotLackingItsFilesIsRefusedAndTheOldSlotStays) {
+    for (const std::string base : {"STEUER.TN3", "TEXTE.TN3"}) {
+        desk.setControl(tournament(Phase::Unpaired, 0), 3);
+        desk.files().remove(base);
+        const Ending ending = run(tournament(Phase::Unpaired, 1), {"CT3", ""});
+        EXPECT_EQ(ending.successor, Program::None);
+        EXPECT_EQ(activeSlot(), 1);
+        EXPECT_NE(screen().find("A file or program that is needed is missing. " + base), std::string::npos);
+        EXPECT_EQ(desk.console.linesLeft(), 0U);
+    }
+}
+
+TEST_F(MainDeskTest, AMissingActiveSlotCanBeLeftWithTheQuitKey) {
+    desk.files().remove("STEUER.TN1");
+    const Ending ending = desk.run(control::mainDeskProgram(), {"", "Q", "never read"});
     EXPECT_EQ(ending.successor, Program::None);
+    EXPECT_EQ(desk.console.linesLeft(), 1U);
+}
+
+TEST_F(MainDeskTest, AMissingProgramGivesTheNoticeAndTheMenuAgain) {
+    desk.launcher.missing.insert(Program::RostEdit);
+    run(tournament(Phase::Unpaired, 1), {"5", ""});
+    EXPECT_NE(screen().find("A file or program that is needed is missing. ROSTEDIT"), std::string::npos);
+    EXPECT_NE(screen().find("Pair the next round"), std::string::npos);
+}
+
+TEST_F(MainDeskTest, EndOfInputEndsWithoutALoop) {
+    desk.setControl(tournament(Phase::Unpaired, 1));
+    const Ending ending = desk.run(control::mainDeskProgram(), {"9"});
+    EXPECT_EQ(ending.successor, Program::None);
+    EXPECT_EQ(ending.exitStatus, 0);
 }
 
 }  // namespace
