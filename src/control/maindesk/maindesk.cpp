@@ -4,6 +4,7 @@
 
 #include "control/maindesk/menus.hpp"
 #include "control/maindesk/session.hpp"
+#include "store/records/rebuild_mark.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -199,6 +200,9 @@ void openSlot(Session& session) {
 Program runMainDesk(Desk& desk) {
     Session session{desk, desk.slotSelection(), {}, {}};
     for (;;) {
+        if (rebuildDue(session.slot())) {
+            return Program::Derive;  // the histories changed and their derived values did not follow
+        }
         openSlot(session);
         Choice choice;
         do {

@@ -249,6 +249,11 @@ TEST_F(MainDeskTest, AMissingProgramGivesTheNoticeAndTheMenuAgain) {
     EXPECT_NE(screen().find("Pair the next round"), std::string::npos);
 }
 
+TEST_F(MainDeskTest, HistoriesLeftWithoutTheirDerivedValuesAreRebuiltFirst) {
+    desk.putFile("REBUILD.TN1", "");
+    EXPECT_EQ(run(tournament(Phase::Unpaired, 1), {}).successor, Program::Derive);
+}
+
 TEST_F(MainDeskTest, EndOfInputEndsWithoutALoop) {
     desk.setControl(tournament(Phase::Unpaired, 1));
     const Ending ending = desk.run(control::mainDeskProgram(), {"9"});
