@@ -1,7 +1,9 @@
 #include "support/desk_fixture.hpp"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
+#include <fstream>
+#include <sstream>
 
 #include "installation/setup/setup.hpp"
 
@@ -46,15 +48,34 @@ Ending DeskFixture::run(const ProgramSpec& spec, std::vector<std::string> typed)
     return runUnderTrap(spec, desk);
 }
 
-ControlRecord DeskFixture::control(int number) { return readControlRecord(slot(number)); }
+ControlRecord DeskFixture::control(int number) {
+    return readControlRecord(slot(number));
+}
 
 void DeskFixture::setControl(const ControlRecord& record, int number) {
     Slot target = slot(number);
     writeControlRecord(target, record);
 }
 
-std::string DeskFixture::file(const std::string& name) const { return files_.read(name).value_or("<missing>"); }
+std::string DeskFixture::file(const std::string& name) const {
+    return files_.read(name).value_or("<missing>");
+}
 
-void DeskFixture::putFile(const std::string& name, const std::string& content) { files_.replace(name, content); }
+void DeskFixture::putFile(const std::string& name, const std::string& content) {
+    files_.replace(name, content);
+}
+
+std::map<std::string, std::string> DeskFixture::allFiles() const {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            all[entry.path().filename().string()] = content.str();
+        }
+    }
+    return all;
+}
 
 }  // namespace swiss::testing

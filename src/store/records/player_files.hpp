@@ -92,6 +92,11 @@ enum class Column : int {
 
 std::string columnBase(Column column);
 
+// HANGP: one code per game still open, round * 1000 + player, in player order. It is read
+// only while the control record counts pending entries; an older file may outlive them.
+inline constexpr std::string_view pendingListBase = "HANGP";
+inline constexpr long pendingCodesPerRound = 1000;
+
 // Error 53 when the column is missing, 62 when it has fewer than `count` lines.
 std::vector<long> readColumn(const Slot& slot, Column column, int count);
 std::vector<float> readRealColumn(const Slot& slot, Column column, int count);
