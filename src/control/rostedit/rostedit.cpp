@@ -70,15 +70,15 @@ int askPlayer(Desk& desk, const TitleLines& titles, int players) {
 }
 
 void showPlayer(Desk& desk, std::string_view name, bool withdrawn) {
-    const auto key = [&desk](TextId id) { return desk.text(id); };
+    const auto legend = [&desk](TextId key, TextId meaning) { return desk.text(key) + " = " + desk.text(meaning); };
     desk.showLine();
     desk.showLine(desk.text(text::LabelPlayerName) + " :  " + std::string(name));
     desk.showLine();
     desk.showLine(desk.text(text::LabelPresentStatus) + "    " +
-                  key(withdrawn ? text::WithdrawKey : text::TakePartKey));
-    desk.showLine("( " + key(text::WithdrawKey) + " = " + desk.text(text::LegendWithdraw) + "      " +
-                  key(text::TakePartKey) + " = " + desk.text(text::LegendTakePart) + "      " + key(text::RemoveKey) +
-                  " = " + desk.text(text::LegendRemove) + " )");
+                  desk.text(withdrawn ? text::WithdrawKey : text::TakePartKey));
+    desk.showLine("( " + legend(text::WithdrawKey, text::LegendWithdraw) + "      " +
+                  legend(text::TakePartKey, text::LegendTakePart) + "      " +
+                  legend(text::RemoveKey, text::LegendRemove) + " )");
 }
 
 Action askAction(Desk& desk) {

@@ -79,11 +79,10 @@ int renumbered(int number, int player) {
 
 GameHistory withOpponentsLowered(GameHistory history, int player, int rounds) {
     for (int round = 1; round <= rounds; ++round) {
-        RoundEntry entry = history.entry(round);
+        const RoundEntry entry = history.entry(round);
         const int opponent = entry.opponentNumber();
         if (opponent > player) {
-            entry.opponent = rightAligned(opponent - 1, 3);
-            history.setEntry(round, entry);
+            history.setEntry(round, RoundEntry::against(entry.colour, entry.result, opponent - 1));
         }
     }
     return history;
