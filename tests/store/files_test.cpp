@@ -57,6 +57,21 @@ TEST_F(FilesTest, ACommitReplacesAndRemovesFilesTogether) {
     EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
 }
 
+TEST_F(FilesTest, TheLastWordOnANameHolds) {
+    Directory files(folder.root);
+    files.replace("A.TN1", "old a");
+    Commit commit(files);
+    commit.remove("A.TN1");
+    commit.put("a.tn1", "new a");
+    commit.put("B.TN1", "b");
+    commit.remove("B.TN1");
+    commit.apply();
+    EXPECT_EQ(files.read("A.TN1"), "new a");
+    EXPECT_FALSE(files.exists("B.TN1"));
+    files.recover();  // finishing it again changes nothing
+    EXPECT_EQ(files.read("A.TN1"), "new a");
+}
+
 TEST_F(FilesTest, AMarkedCommitIsFinishedByTheNextProgram) {
     write("A.TN1", "old a");
     write("B.TN1", "old b");

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 
 #include "installation/setup/setup.hpp"
 
@@ -61,6 +63,19 @@ std::string DeskFixture::file(const std::string& name) const {
 
 void DeskFixture::putFile(const std::string& name, const std::string& content) {
     files_.replace(name, content);
+}
+
+std::map<std::string, std::string> DeskFixture::allFiles() const {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            all[entry.path().filename().string()] = content.str();
+        }
+    }
+    return all;
 }
 
 }  // namespace swiss::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void setControl(const ControlRecord& record, int number = 1);
     [[nodiscard]] std::string file(const std::string& name) const;
     void putFile(const std::string& name, const std::string& content);
+    // Every file of the folder by its name on disk, to show what a run changed.
+    [[nodiscard]] std::map<std::string, std::string> allFiles() const;
 
     std::filesystem::path root;
     ScreenConsole console;

@@ -159,18 +159,25 @@ void Directory::recover() {
         remove(Commit::journalName);
     }
     for (const auto& name : names()) {
-        if (isStaged(name)) {
+        if (isStaged(name) && std::filesystem::is_regular_file(root_ / name)) {
             remove(name);
         }
     }
     syncDirectory();
 }
 
+void Commit::forget(std::string_view name) {
+    const std::string key = upper(name);
+    std::erase_if(changes_, [&](const Change& change) { return upper(change.name) == key; });
+}
+
 void Commit::put(std::string_view name, std::string content) {
+    forget(name);
     changes_.push_back({directory_.spelling(name), std::move(content)});
 }
 
 void Commit::remove(std::string_view name) {
+    forget(name);
     if (directory_.exists(name)) {
         changes_.push_back({directory_.spelling(name), std::nullopt});
     }

@@ -59,6 +59,9 @@ class Commit {
 public:
     explicit Commit(Directory& directory) : directory_(directory) {}
 
+    // The last word on a name holds: a file put after it was removed is put, one removed
+    // after it was put goes. So every name stands once in the journal, and finishing an
+    // interrupted commit twice does no harm.
     void put(std::string_view name, std::string content);
     void remove(std::string_view name);
     // Nothing touches the old files before this; run-time error 61 when staging fails.
@@ -67,6 +70,8 @@ public:
     static constexpr std::string_view journalName = "COMMIT.TNX";
 
 private:
+    void forget(std::string_view name);
+
     struct Change {
         std::string name;
         std::optional<std::string> content;  // nullopt: the file goes

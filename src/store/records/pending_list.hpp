@@ -11,6 +11,7 @@ class Slot;
 // HANGP: one code per pending round entry, 1000 x round + player. It means something only
 // while the control record's pending entry count is above 0; an older file may linger.
 inline constexpr std::string_view pendingListBase = "HANGP";
+inline constexpr long pendingCodesPerRound = 1000;
 
 struct PendingEntry {
     int round = 0;

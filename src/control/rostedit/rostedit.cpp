@@ -1,0 +1,164 @@
+#include "control/rostedit/rostedit.hpp"
+
+#include <array>
+#include <string>
+
+#include "control/rostedit/roster_files.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+// The status question stands low on the screen, clear of the player's lines above it.
+constexpr int statusPromptRow = 20;
+
+enum class Action { None, Withdraw, TakePart, Remove };
+
+struct KeyAction {
+    TextId key;
+    TextId second;
+    Action action;
+};
+
+constexpr std::array<KeyAction, 3> statusKeys = {{
+    {text::WithdrawKey, text::WithdrawKeySecond, Action::Withdraw},
+    {text::TakePartKey, text::TakePartKeySecond, Action::TakePart},
+    {text::RemoveKey, text::RemoveKeySecond, Action::Remove},
+}};
+
+bool isEither(Desk& desk, std::string_view answer, TextId key, TextId second) {
+    return answer == desk.text(key) || answer == desk.text(second);
+}
+
+Action actionOf(Desk& desk, std::string_view answer) {
+    for (const KeyAction& entry : statusKeys) {
+        if (isEither(desk, answer, entry.key, entry.second)) {
+            return entry.action;
+        }
+    }
+    return Action::None;
+}
+
+// The withdraw key is also the letter stored at the end of a withdrawn player's history.
+char withdrawnLetter(Desk& desk) {
+    const std::string& key = desk.text(text::WithdrawKey);
+    return key.empty() ? ' ' : key.front();
+}
+
+void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
+    desk.clear();
+    desk.showLine(titles.shown(1));
+    desk.showLine(titles.shown(2));
+    desk.showLine(desk.text(text::HeadingPlayerStatus));
+    desk.showLine();
+    desk.showLine();
+    desk.showLine(desk.texts().withNumber(text::PlayerNumberRange, players));
+    desk.showLine();
+}
+
+// The player to edit, 1..players; 0 to leave. A number out of range, however long, is asked
+// for again; a fraction is rounded.
+int askPlayer(Desk& desk, const TitleLines& titles, int players) {
+    for (;;) {
+        showMainScreen(desk, titles, players);
+        const double value = numericValue(desk.ask(desk.text(text::LegendLeave) + " = <0>   "));
+        if (value >= 0 && value <= players) {
+            return static_cast<int>(roundHalfEven(value));
+        }
+    }
+}
+
+void showPlayer(Desk& desk, std::string_view name, bool withdrawn) {
+    const auto legend = [&desk](TextId key, TextId meaning) { return desk.text(key) + " = " + desk.text(meaning); };
+    desk.showLine();
+    desk.showLine(desk.text(text::LabelPlayerName) + " :  " + std::string(name));
+    desk.showLine();
+    desk.showLine(desk.text(text::LabelPresentStatus) + "    " +
+                  desk.text(withdrawn ? text::WithdrawKey : text::TakePartKey));
+    desk.showLine("( " + legend(text::WithdrawKey, text::LegendWithdraw) + "      " +
+                  legend(text::TakePartKey, text::LegendTakePart) + "      " +
+                  legend(text::RemoveKey, text::LegendRemove) + " )");
+}
+
+Action askAction(Desk& desk) {
+    const std::string prompt = desk.text(text::AskNewStatus) + "  " + desk.text(text::WithdrawKey) + " / " +
+                               desk.text(text::TakePartKey) + " / " + desk.text(text::RemoveKey) + " ? ";
+    for (;;) {
+        desk.clearRow(statusPromptRow);
+        const Action action = actionOf(desk, desk.ask(prompt));
+        if (action != Action::None) {
+            return action;
+        }
+    }
+}
+
+void waitAfterRefusal(Desk& desk) {
+    desk.showLine();
+    desk.showLine(desk.text(text::CannotRemovePlayed));
+    desk.show(desk.text(text::PressEnter) + " ");
+    desk.waitForEnter();
+}
+
+bool confirmRemoval(Desk& desk) {
+    desk.showLine();
+    const std::string answer = desk.ask(desk.text(text::AskReallyRemove) + "  " + desk.text(text::YesKey) + " / " +
+                                        desk.text(text::NoKey) + "  ");
+    return isEither(desk, answer, text::YesKey, text::YesKeySecond);
+}
+
+// Everything is read, and the refusal decided, before the question; nothing is written
+// unless the director confirms.
+void removePlayer(Desk& desk, Slot& slot, int player) {
+    const RosterFiles files = readRosterFiles(slot);
+    if (hasMetAnyone(files.status, player)) {
+        waitAfterRefusal(desk);
+        return;
+    }
+    if (confirmRemoval(desk)) {
+        commitRoster(slot, withoutPlayer(files, player));
+    }
+}
+
+void editPlayer(Desk& desk, Slot& slot, int player) {
+    StatusFiles status = readStatusFiles(slot);
+    const std::string name = readRecordFile(slot, namesFile).record(player);
+    showPlayer(desk, name, !takesPart(status.flags[static_cast<std::size_t>(player - 1)]));
+    switch (askAction(desk)) {
+        case Action::Remove:
+            removePlayer(desk, slot, player);
+            break;
+        case Action::Withdraw:
+            setStatus(status, player, true, withdrawnLetter(desk));
+            commitStatus(slot, status);
+            break;
+        case Action::TakePart:
+            setStatus(status, player, false, ' ');
+            commitStatus(slot, status);
+            break;
+        case Action::None:
+            break;
+    }
+}
+
+Program editRoster(Desk& desk) {
+    desk.clear();
+    Slot slot = desk.activeSlot();
+    const TitleLines titles = readTitleLines(slot);
+    for (;;) {
+        const int player = askPlayer(desk, titles, readControlRecord(slot).playerCount);
+        if (player < 1) {
+            desk.showLine(desk.text(text::BackToMainMenu));
+            return Program::MainDesk;
+        }
+        editPlayer(desk, slot, player);
+    }
+}
+
+}  // namespace
+
+ProgramSpec rostEditProgram() {
+    return {Program::RostEdit, Trap::None, editRoster};
+}
+
+}  // namespace swiss::control

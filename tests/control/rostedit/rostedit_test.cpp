@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "control/rostedit/rostedit.hpp"
+#include "store/records/board_files.hpp"
+#include "store/records/record_file.hpp"
+#include "store/records/sequential.hpp"
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/screen_texts.hpp"
+#include "store/text/text_names.hpp"
+#include "support/desk_fixture.hpp"
+#include "tournament.hpp"
+
+namespace swiss {
+namespace {
+
+using testing::DeskFixture;
+using testing::Tournament;
+
+std::vector<long> column(DeskFixture& desk, Column c, int count) {
+    return readColumn(desk.slot(), c, count);
+}
+
+RecordFile records(DeskFixture& desk, const RecordLayout& layout) {
+    return readRecordFile(desk.slot(), layout);
+}
+
+GameHistory history(DeskFixture& desk, int player) {
+    return GameHistory(records(desk, historiesFile).record(player));
+}
+
+std::string opponentOf(DeskFixture& desk, int player, int round) {
+    return history(desk, player).entry(round).opponent;
+}
+
+std::string text(DeskFixture& desk, TextId id) {
+    return ScreenTexts::load(desk.files())[id];
+}
+
+void runEditor(DeskFixture& desk, std::vector<std::string> typed) {
+    const Ending ending = desk.run(control::rostEditProgram(), std::move(typed));
+    ASSERT_EQ(ending.exitStatus, 0) << desk.console.screen();
+    ASSERT_EQ(ending.successor, Program::MainDesk);
+    ASSERT_EQ(desk.console.linesLeft(), 0U) << desk.console.screen();
+}
+
+// Withdrawing a withdrawn player, or letting a taking-part player take part, counts
+// nobody twice; the letter at the end of the history follows the flag.
+TEST(RostEditStatus, WithdrawAndTakePartCountTheActivePlayers) {
+    DeskFixture desk;
+    Tournament::afterTwoRounds(desk);
+    struct Step {
+        std::string player;
+        std::string key;
+        int number;
+        long flag;
+        int active;
+        char letter;
+    };
+    const std::vector<Step> steps = {
+        {"2", "R", 2, 1, 8, 'R'}, {"2", "r", 2, 1, 8, 'R'}, {"5", "t", 5, 0, 9, ' '},
+        {"5", "T", 5, 0, 9, ' '}, {"7", "R", 7, 1, 8, 'R'},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.player + " " + step.key);
+        const std::string before = history(desk, step.number).record();
+        runEditor(desk, {step.player, step.key, "0"});
+        EXPECT_EQ(column(desk, Column::Status, 10)[static_cast<std::size_t>(step.number - 1)], step.flag);
+        EXPECT_EQ(desk.control().activePlayers, step.active);
+        EXPECT_EQ(desk.control().playerCount, 10);
+        const GameHistory after = history(desk, step.number);
+        EXPECT_EQ(after.status(), step.letter);
+        EXPECT_EQ(after.record().substr(0, 103), before.substr(0, 103));
+    }
+}
+
+TEST(RostEditStatus, BeforeRoundOneTheLetterCreatesTheHistories) {
+    DeskFixture desk;
+    Tournament::enter(desk, 4);
+    ASSERT_FALSE(desk.slot().has(historiesFile.base));
+    runEditor(desk, {"2", "R", "0"});
+    EXPECT_EQ(history(desk, 2).status(), 'R');
+    EXPECT_EQ(column(desk, Column::Status, 4), (std::vector<long>{0, 1, 0, 0}));
+    EXPECT_EQ(desk.control().activePlayers, 3);
+}
+
+// A number above the player count, below 0 or too long for any field is asked for again;
+// a fraction rounds; an unknown key asks for the status again.
+TEST(RostEditStatus, OnlyAPlayerNumberOrZeroIsTaken) {
+    DeskFixture desk;
+    Tournament::afterTwoRounds(desk);
+    const auto before = desk.allFiles();
+    runEditor(desk, {"11", "-1", "99999999999999999999", "1.6", "X", "T", "0.4"});
+    const std::string shown = desk.console.transcript();
+    EXPECT_NE(shown.find(trimmedLine(Tournament::name(2))), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(trimmedLine(Tournament::name(1))), std::string::npos);
+    EXPECT_EQ(column(desk, Column::Status, 10), (std::vector<long>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(desk.control().activePlayers, 9);
+    EXPECT_EQ(desk.file("NAMEN.TN1"), before.at("NAMEN.TN1"));
+}
+
+std::vector<long> valuesWithout(Column c, int players, int removed) {
+    std::vector<long> values;
+    for (int p = 1; p <= players; ++p) {
+        if (p != removed) {
+            values.push_back(Tournament::columnValue(c, p));
+        }
+    }
+    return values;
+}
+
+std::string columnFile(Column c) {
+    return columnBase(c) + ".TN1";
+}
+
+TEST(RostEditRemoval, RemovingPlayerThreeRenumbersEveryFile) {
+    DeskFixture desk;
+    Tournament::afterTwoRounds(desk);
+    const RecordFile oldHistories = records(desk, historiesFile);
+    runEditor(desk, {"3", "D", "Y", "0"});
+
+    const ControlRecord control = desk.control();
+    EXPECT_EQ(control.playerCount, 9);
+    EXPECT_EQ(control.activePlayers, 8);
+    EXPECT_EQ(control.pendingEntries, 4);
+
+    std::vector<Column> shifted = Tournament::derivedColumns();
+    shifted.insert(shifted.end(), {Column::ClubCode, Column::NationalRating});
+    for (const Column c : shifted) {
+        EXPECT_EQ(desk.file(columnFile(c)), columnText(valuesWithout(c, 10, 3))) << columnFile(c);
+    }
+    EXPECT_EQ(desk.file(columnFile(Column::Status)), columnText(std::vector<long>{0, 0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(desk.file(columnFile(Column::ColourTieBreak)),
+              columnText(std::vector<float>{3, 6, 12, 15, 18, 21, 24, 27, 30}));
+
+    // Opponent 7 becomes 6, opponent 2 stays 2; the entries keep their colours and results.
+    EXPECT_EQ(opponentOf(desk, 1, 1), "  5");
+    EXPECT_EQ(opponentOf(desk, 1, 2), "  6");
+    EXPECT_EQ(history(desk, 2).entry(1).text(), RoundEntry::against('W', '?', 6).text());
+    EXPECT_EQ(opponentOf(desk, 2, 2), "  3");
+    EXPECT_EQ(opponentOf(desk, 3, 1), "  7");
+    EXPECT_EQ(opponentOf(desk, 3, 2), "  2");
+    EXPECT_EQ(history(desk, 4).status(), 'R');
+    EXPECT_EQ(opponentOf(desk, 9, 1), std::string(RoundEntry::byeOpponent));
+    EXPECT_EQ(opponentOf(desk, 9, 2), "  7");
+    EXPECT_EQ(history(desk, 9).record().front(), '/');
+    EXPECT_EQ(records(desk, historiesFile).record(10), oldHistories.record(10));
+
+    EXPECT_EQ(desk.file("HANGP.TN1"), numberLines({1002, 1006, 2007, 2009}));
+
+    // The bye of the removed player becomes a board of nobody.
+    struct Board {
+        int white;
+        int black;
+        std::string result;
+    };
+    const std::vector<Board> boards = {{6, 1, "2   "}, {3, 2, "1   "}, {7, 9, "?   "}, {8, 5, "2   "}, {0, 0, "2FF "}};
+    const RecordFile pairs = records(desk, pairsFile);
+    const RecordFile scores = records(desk, scoresFile);
+    for (std::size_t k = 0; k < boards.size(); ++k) {
+        const Board& b = boards[k];
+        const int record = static_cast<int>(k + 1);
+        EXPECT_EQ(pairs.record(record), BoardRecord({'N', b.white, b.black, "    "}).text()) << record;
+        EXPECT_EQ(scores.record(record), BoardRecord({'N', b.white, b.black, b.result}).text()) << record;
+    }
+
+    const RecordFile names = records(desk, namesFile);
+    EXPECT_EQ(names.record(3), Tournament::name(4));
+    EXPECT_EQ(names.record(9), Tournament::name(10));
+    EXPECT_EQ(names.record(10), Tournament::name(10));
+    EXPECT_EQ(records(desk, titlesFile).integer(3), 4 % 5 + 2);
+    EXPECT_EQ(records(desk, titlesFile).integer(10), 1);
+    const RecordFile ratings = records(desk, ratingsFile);
+    EXPECT_EQ(ratings.integer(3), Tournament::rating(4));
+    EXPECT_EQ(ratings.integer(10), 0);
+    EXPECT_EQ(records(desk, federationsFile).record(3), Tournament::federation(4));
+    EXPECT_EQ(records(desk, federationsFile).record(10), "///");
+    EXPECT_EQ(records(desk, internationalIdsFile).record(10), std::string(11, '/'));
+    EXPECT_EQ(records(desk, nationalIdsFile).record(10), "//////");
+    EXPECT_EQ(records(desk, birthDatesFile).record(9), Tournament::birthDate(10));
+    EXPECT_EQ(records(desk, birthDatesFile).record(10), "//////");
+}
+
+// With at most 512 players record 513 of the ratings and the federations counts them, and
+// record 1025 of the three identifier files does; a count below the removed player stays.
+TEST(RostEditRemoval, CountersAtOrAboveThePlayerAreLowered) {
+    struct Case {
+        int stored;
+        int expected;
+    };
+    for (const Case c : {Case{10, 9}, Case{3, 2}, Case{2, 2}}) {
+        SCOPED_TRACE(c.stored);
+        DeskFixture desk;
+        Tournament::enter(desk, 10);
+        Tournament::writeCounters(desk, c.stored, 10);
+        runEditor(desk, {"3", "D", "Y", "0"});
+        EXPECT_EQ(records(desk, ratingsFile).integer(lowCounterRecord), c.expected);
+        EXPECT_EQ(records(desk, federationsFile).record(lowCounterRecord), rightAligned(c.expected, 3));
+        for (const RecordLayout& layout : {internationalIdsFile, nationalIdsFile, birthDatesFile}) {
+            EXPECT_EQ(records(desk, layout).record(highCounterRecord), rightAligned(c.expected, layout.length))
+                << layout.base;
+            EXPECT_EQ(records(desk, layout).record(lowCounterRecord), std::string(layout.length, ' ')) << layout.base;
+        }
+    }
+}
+
+// Above 512 players record 513 is player 513: he moves down like everybody else, and the
+// record takes the next player's values unchanged.
+TEST(RostEditRemoval, AboveFiveHundredTwelvePlayersRecord513IsAPlayer) {
+    DeskFixture desk;
+    Tournament::enter(desk, 600);
+    runEditor(desk, {"3", "D", "Y", "0"});
+    const RecordFile ratings = records(desk, ratingsFile);
+    const RecordFile federations = records(desk, federationsFile);
+    for (const int p : {3, 512, 513, 599}) {
+        EXPECT_EQ(ratings.integer(p), Tournament::rating(p + 1)) << p;
+        EXPECT_EQ(federations.record(p), Tournament::federation(p + 1)) << p;
+    }
+    EXPECT_EQ(ratings.integer(600), 0);
+    EXPECT_EQ(federations.record(600), "///");
+    EXPECT_EQ(records(desk, internationalIdsFile).record(highCounterRecord), rightAligned(599, 11));
+    EXPECT_EQ(desk.control().playerCount, 599);
+}
+
+TEST(RostEditRemoval, ACounterRecordTheFileLacksIsNotCreated) {
+    DeskFixture desk;
+    Tournament::enter(desk, 10);
+    Tournament::dropCounters(desk, 10);
+    runEditor(desk, {"3", "D", "Y", "0"});
+    for (const RecordLayout& layout : Tournament::masterLayouts()) {
+        EXPECT_EQ(records(desk, layout).count(), 10) << layout.base;
+    }
+}
+
+// The last player leaves without moving anybody: the columns lose their last line, the
+// master records stay as they were, and only the counters change.
+TEST(RostEditRemoval, RemovingTheLastPlayerMovesNobody) {
+    DeskFixture desk;
+    Tournament::enter(desk, 10, {4});
+    const auto before = desk.allFiles();
+    runEditor(desk, {"10", "D", "Y", "0"});
+    EXPECT_EQ(desk.control().playerCount, 9);
+    EXPECT_EQ(desk.control().activePlayers, 8);
+    for (const Column c : {Column::ClubCode, Column::NationalRating}) {
+        EXPECT_EQ(desk.file(columnFile(c)), columnText(valuesWithout(c, 10, 10)));
+    }
+    EXPECT_EQ(desk.file(columnFile(Column::Status)), columnText(std::vector<long>{0, 0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(desk.file("NAMEN.TN1"), before.at("NAMEN.TN1"));
+    EXPECT_EQ(desk.file("FIDETIT.TN1"), before.at("FIDETIT.TN1"));
+    EXPECT_EQ(records(desk, ratingsFile).integer(10), Tournament::rating(10));
+    EXPECT_EQ(records(desk, ratingsFile).integer(lowCounterRecord), 9);
+    EXPECT_EQ(records(desk, nationalIdsFile).record(10), Tournament::nationalId(10));
+    EXPECT_EQ(records(desk, nationalIdsFile).record(highCounterRecord), rightAligned(9, 6));
+}
+
+// Neither a player who had an opponent nor one whom somebody's history names as opponent
+// can go; and nobody goes when the director answers no.
+TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
+    struct Case {
+        std::string player;
+        bool namedAsOpponent;
+        std::string answer;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"1", false, "", true},
+        {"3", true, "", true},
+        {"3", false, "N", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player + (c.namedAsOpponent ? " named" : ""));
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        if (c.namedAsOpponent) {
+            RecordFile histories = records(desk, historiesFile);
+            GameHistory sixth(histories.record(6));
+            sixth.setEntry(1, RoundEntry::against('S', '-', 3));
+            histories.set(6, sixth.record());
+            Slot slot = desk.slot();
+            writeRecordFile(slot, historiesFile, histories);
+        }
+        const auto before = desk.allFiles();
+        runEditor(desk, {c.player, "D", c.answer, "0"});
+        EXPECT_EQ(desk.allFiles(), before);
+        const bool shown = desk.console.transcript().find(text(desk, text::CannotRemovePlayed)) != std::string::npos;
+        EXPECT_EQ(shown, c.refused);
+    }
+}
+
+TEST(RostEditRemoval, AFlagChangeAfterARemovalKeepsEveryFlagWithItsPlayer) {
+    DeskFixture desk;
+    Tournament::afterTwoRounds(desk);
+    runEditor(desk, {"3", "D", "Y", "8", "R", "0"});
+    EXPECT_EQ(column(desk, Column::Status, 9), (std::vector<long>{0, 0, 0, 1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(history(desk, 4).status(), 'R');
+    EXPECT_EQ(history(desk, 8).status(), 'R');
+    EXPECT_EQ(opponentOf(desk, 8, 2), "  5");
+    EXPECT_EQ(desk.control().playerCount, 9);
+    EXPECT_EQ(desk.control().activePlayers, 7);
+}
+
+// The program is run without its frame, whose start-up would clear the obstacle away.
+TEST(RostEditRemoval, AFailedCommitLeavesEveryFileAsItWas) {
+    DeskFixture desk;
+    Tournament::afterTwoRounds(desk);
+    const auto before = desk.allFiles();
+    // The new control record, the last file of the removal, cannot be staged.
+    const auto obstacle = desk.root / "STEUER.TN1~";
+    std::filesystem::create_directory(obstacle);
+    for (const char* line : {"3", "D", "Y"}) {
+        desk.console.type(line);
+    }
+    Desk direct(desk.console, desk.printer, desk.files(), desk.launcher);
+    try {
+        (void)control::rostEditProgram().run(direct);
+        ADD_FAILURE() << "the removal was written";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::WriteFailed);
+    }
+    std::filesystem::remove(obstacle);
+    auto after = desk.allFiles();
+    std::erase_if(after, [](const auto& file) { return file.first.ends_with('~'); });
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace swiss
