@@ -73,6 +73,25 @@ TEST(ControlRecord, RuleDigitsAndTieBreakOrderDecodeAsStored) {
     EXPECT_EQ((TieBreakOrder{2, 3, 0}.code()), 32);
 }
 
+TEST(ControlRecord, AnOrderTheRuleEditorNeverWroteIsComputedAsTheStandingsDoIt) {
+    struct Case {
+        int stored;
+        TieBreakOrder computed;
+    };
+    const Case cases[] = {
+        {0, {1, 0, 0}},       // never set: Buchholz alone
+        {13081, {1, 8, 13}},  // as stored
+        {5001, {1, 0, 5}},    // no second, but a third
+        {97, {7, 0, 0}},      // a system that ranks alone drops what follows
+        {9, {1, 0, 0}},       // a primary digit beyond 8
+        {14501, {1, 1, 1}},   // second 50 and third 14 lie beyond the codes
+    };
+    for (const Case& c : cases) {
+        const TieBreakOrder computed = TieBreakOrder::decode(c.stored).asComputed();
+        EXPECT_EQ(computed.code(), c.computed.code()) << c.stored;
+    }
+}
+
 TEST(SlotSelection, TheActiveSlotStandsInTheSecondPrintZone) {
     const std::string line = formatSlotSelection({3, 3});
     EXPECT_EQ(line, " 3             3 \r\n");

@@ -22,6 +22,17 @@ TieBreakOrder TieBreakOrder::decode(int code) {
     return {std::abs(code) % 10, (code % 1000) / 10, code / 1000};
 }
 
+TieBreakOrder TieBreakOrder::asComputed() const {
+    const auto codeOrFirst = [](int c) { return c >= none && c <= lastCode ? c : 1; };
+    TieBreakOrder computed{primary >= 1 && primary <= lastPrimary ? primary : 1, codeOrFirst(second),
+                           codeOrFirst(third)};
+    if (computed.primaryRanksAlone()) {
+        computed.second = none;
+        computed.third = none;
+    }
+    return computed;
+}
+
 namespace {
 
 // The one place that knows which line of STEUER holds which field; `visit` gets the line

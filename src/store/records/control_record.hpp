@@ -50,8 +50,20 @@ struct TieBreakOrder {
     int second = 0;
     int third = 0;
 
+    // Primary systems 1..6 are the tie-break codes of the same numbers; 7 and 8 rank by
+    // themselves.
+    static constexpr int lastCodedPrimary = 6;
+    static constexpr int lastPrimary = 8;
+    static constexpr int lastCode = 13;
+    static constexpr int none = 0;  // no further tie-break
+
     static TieBreakOrder decode(int code);
     [[nodiscard]] int code() const { return 1000 * third + 10 * second + primary; }
+    [[nodiscard]] bool primaryRanksAlone() const { return primary > lastCodedPrimary; }
+    // What the standings compute from a stored order, which a control record that the rule
+    // editor never wrote may hold: a primary system outside 1..8 counts as 1, a further code
+    // outside 0..13 as 1, and a primary system that ranks alone takes no further codes.
+    [[nodiscard]] TieBreakOrder asComputed() const;
 };
 
 // STEUER: the tournament's state and the hand-over from one program to the next. Always

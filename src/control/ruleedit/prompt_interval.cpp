@@ -1,0 +1,50 @@
+#include "control/ruleedit/rule_editor.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+constexpr int largestInterval = 32000;
+
+void showIntervalScreen(const RuleEditor& editor) {
+    Desk& desk = editor.desk;
+    editor.freshScreen();
+    desk.showLine();
+    desk.showLine();
+    desk.showLine(editor.text(text::ItemSearchInterval));
+    desk.showLine();
+    for (const TextId line : {text::IntervalHelpLine1, text::IntervalHelpLine2, text::IntervalHelpLine3,
+                              text::IntervalHelpLine4, text::IntervalHelpLine5, text::IntervalHelpLine6}) {
+        desk.showLine(editor.text(line));
+    }
+    desk.showLine();
+    for (const TextId line : {text::IntervalHelpLine7, text::IntervalHelpLine8, text::IntervalHelpLine9}) {
+        desk.showLine(editor.text(line));
+    }
+    desk.showLine();
+    desk.showLine(editor.text(text::LabelPresentInterval) + " " + numberItem(editor.control.promptInterval));
+    desk.showLine();
+    desk.showLine(editor.text(text::HintEnterKeeps));
+    desk.showLine();
+}
+
+}  // namespace
+
+void editPromptInterval(RuleEditor& editor) {
+    for (;;) {
+        showIntervalScreen(editor);
+        const std::string answer = editor.desk.ask(editor.text(text::PromptPleaseSelect));
+        if (answer.empty()) {
+            return;
+        }
+        const double value = numericValue(answer);
+        if (value >= 1 && value <= largestInterval) {
+            editor.control.promptInterval = static_cast<int>(roundHalfEven(value));
+            editor.save();
+            return;
+        }
+    }
+}
+
+}  // namespace swiss::control

@@ -1,0 +1,52 @@
+#include "control/ruleedit/rule_editor.hpp"
+
+#include <algorithm>
+
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+constexpr int questionRow = 22;
+
+}  // namespace
+
+void RuleEditor::freshScreen() const {
+    desk.clear();
+    desk.showTitleLines(titles);
+}
+
+void RuleEditor::save() {
+    writeControlRecord(slot, control);
+}
+
+bool RuleEditor::storeThisChoice() const {
+    const std::string& yes = text(text::YesKey);
+    const std::string& no = text(text::NoKey);
+    std::string question = text(text::AskStoreChoice);
+    question.append("  <").append(yes).append("> / <").append(no).append(">   ");
+    for (;;) {
+        desk.clearRow(questionRow);
+        const std::string answer = desk.ask(question);
+        if (answer == yes || answer == text(text::YesKeySecond)) {
+            return true;
+        }
+        if (answer == no || answer == text(text::NoKeySecond)) {
+            return false;
+        }
+    }
+}
+
+std::optional<int> listChoice(double value, int lowest, int highest, const std::vector<int>& taken) {
+    if (value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    const auto code = static_cast<int>(roundHalfEven(value));
+    if (std::find(taken.begin(), taken.end(), code) != taken.end()) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+}  // namespace swiss::control

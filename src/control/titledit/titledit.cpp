@@ -1,0 +1,102 @@
+#include "control/titledit/titledit.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "control/titledit/title_editor.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::control {
+namespace {
+
+using Action = void (*)(TitleEditor&, const ResultKeys&);
+
+struct MenuItem {
+    int number;
+    TextId text;
+    bool emptyLineAfter;
+    Action action;  // none for the way back
+};
+
+constexpr std::array<MenuItem, 9> menu = {{
+    {1, text::ItemFirstTitleLine, true, [](TitleEditor& e, const ResultKeys&) { editTitleLine(e, 1); }},
+    {2, text::ItemSecondTitleLine, true, [](TitleEditor& e, const ResultKeys&) { editTitleLine(e, 2); }},
+    {3, text::ItemKeyWhiteWins, false,
+     [](TitleEditor& e, const ResultKeys& k) { editResultKey(e, k, ResultKey::WhiteWins); }},
+    {4, text::ItemKeyDraw, false, [](TitleEditor& e, const ResultKeys& k) { editResultKey(e, k, ResultKey::Draw); }},
+    {5, text::ItemKeyBlackWins, true,
+     [](TitleEditor& e, const ResultKeys& k) { editResultKey(e, k, ResultKey::BlackWins); }},
+    {6, text::ItemKeyPending, true,
+     [](TitleEditor& e, const ResultKeys& k) { editResultKey(e, k, ResultKey::StillOpen); }},
+    {7, text::ItemPresentSettings, true, [](TitleEditor& e, const ResultKeys&) { showSettings(e); }},
+    {8, text::ItemShowTieBreakOrder, true, [](TitleEditor& e, const ResultKeys&) { showTieBreaks(e); }},
+    {0, text::ItemBackToMainMenu, true, nullptr},
+}};
+
+constexpr std::size_t literalWidth = 3;
+constexpr int lastItem = 8;
+
+// Draws the menu; the result keys are read with it, as the key editor starts from them.
+ResultKeys showMenu(const TitleEditor& editor) {
+    Desk& desk = editor.desk;
+    (void)editor.freshScreen();
+    ResultKeys keys = readResultKeys(editor.slot);
+    desk.showLine(editor.text(text::HeadingTitleLinesKeys));
+    desk.showLine();
+    desk.showLine();
+    for (const MenuItem& item : menu) {
+        desk.showLine(editor.text(item.text) + rightAligned(item.number, literalWidth));
+        if (item.emptyLineAfter) {
+            desk.showLine();
+        }
+    }
+    return keys;
+}
+
+// The item an answer chooses: "0" leaves, a value from 1 to 8 is rounded to its item, and
+// anything else chooses nothing.
+std::optional<MenuItem> chosenItem(std::string_view answer) {
+    if (answer == "0") {
+        return menu.back();
+    }
+    const double value = numericValue(answer);
+    if (value < 1 || value > lastItem) {
+        return std::nullopt;
+    }
+    const long number = roundHalfEven(value);
+    return *std::find_if(menu.begin(), menu.end(), [&](const MenuItem& item) { return item.number == number; });
+}
+
+Program runTitlEdit(Desk& desk) {
+    desk.clear();
+    TitleEditor editor{desk, desk.activeSlot(), {}};
+    editor.control = readControlRecord(editor.slot);
+    for (;;) {
+        const ResultKeys keys = showMenu(editor);
+        const auto item = chosenItem(desk.ask(editor.text(text::PromptTitleMenu)));
+        if (!item) {
+            continue;
+        }
+        if (item->action == nullptr) {
+            return Program::MainDesk;
+        }
+        item->action(editor, keys);
+    }
+}
+
+}  // namespace
+
+TitleLines TitleEditor::freshScreen() const {
+    TitleLines titles = readTitleLines(slot);
+    desk.clear();
+    desk.showTitleLines(titles);
+    return titles;
+}
+
+ProgramSpec titlEditProgram() {
+    return {Program::TitlEdit, Trap::None, runTitlEdit};
+}
+
+}  // namespace swiss::control

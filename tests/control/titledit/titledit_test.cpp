@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/titledit/titledit.hpp"
+#include "store/records/result_keys.hpp"
+#include "store/records/title_lines.hpp"
+#include "support/desk_fixture.hpp"
+
+namespace swiss {
+namespace {
+
+bool hasLine(const std::string& transcript, const std::string& line) {
+    std::istringstream in(transcript);
+    for (std::string shown; std::getline(in, shown);) {
+        if (shown == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class TitlEditTest : public ::testing::Test {
+protected:
+    // Runs TITLEDIT with the typed lines; it must end by handing back to the main desk.
+    void run(std::vector<std::string> typed) {
+        const Ending ending = desk.run(control::titlEditProgram(), std::move(typed));
+        EXPECT_EQ(ending.successor, Program::MainDesk);
+        EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::MainDesk});
+    }
+    [[nodiscard]] TitleLines titles() { return readTitleLines(desk.slot()); }
+    [[nodiscard]] ResultKeys keys() { return readResultKeys(desk.slot()); }
+
+    testing::DeskFixture desk;
+};
+
+TEST_F(TitlEditTest, ATitleLineIsStoredCentredAndAnEmptyAnswerKeepsIt) {
+    const std::string before = desk.file("TEXTE.TN1");
+    run({"1.6", "Swiss Open, 2025", "\"Swiss Open, 2025\"", "1", "", "0"});
+    TitleLines expected = parseTitleLines(before, "TEXTE.TN1");
+    expected.setCentred(2, "Swiss Open, 2025");
+    EXPECT_EQ(desk.file("TEXTE.TN1"), formatTitleLines(expected));
+    EXPECT_TRUE(hasLine(desk.console.transcript(), "?Type it again, without a comma"));
+}
+
+TEST_F(TitlEditTest, ATitleBeyondSeventyNineCharactersIsAskedForAgain) {
+    run({"2", std::string(80, 'x'), std::string(79, 'y'), "0"});
+    EXPECT_TRUE(hasLine(desk.console.transcript(), "The title has  80 characters, which is too long (at most 79)."));
+    EXPECT_EQ(titles().shown(2), std::string(79, 'y'));
+}
+
+TEST_F(TitlEditTest, EachItemChangesItsOwnResultKey) {
+    run({"3", "W", "4", "D", "5", "B", "6", "P", "0"});
+    EXPECT_EQ(keys().keys, (std::array<std::string, 4>{"W", "D", "B", "P"}));
+}
+
+// A refused key shows why and asks again; an empty answer then leaves the keys as they were.
+TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
+    const std::string reserved = "This key is reserved or already in use.";
+    const std::string tooLong = "A key may have at most 3 characters.";
+    struct Case {
+        std::string typed;
+        std::string refusal;  // empty: taken
+    };
+    const std::vector<Case> cases = {
+        {"FFx", reserved}, {"fF", reserved},  {"0-0", reserved},   {"1", reserved},  // the White key
+        {"zzz", reserved}, {"ZZZ", reserved}, {"\" \"", reserved}, {"1-0x", tooLong},
+        {"F", ""},         {"0-1", ""},       {"zZz", ""},
+    };
+    for (const Case& c : cases) {
+        testing::DeskFixture fresh;
+        const Ending ending = fresh.run(control::titlEditProgram(), {"4", c.typed, "", "0"});
+        EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed;
+        const ResultKeys stored = readResultKeys(fresh.slot());
+        EXPECT_EQ(stored[ResultKey::Draw], c.refusal.empty() ? c.typed : "=") << c.typed;
+        const std::string transcript = fresh.console.transcript();
+        EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
+        EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;
+    }
+}
+
+TEST_F(TitlEditTest, AnswersBeyondTheMenuDrawItAgain) {
+    run({"9", "0.4", "x", "8.6", "-1", "0"});
+    EXPECT_FALSE(hasLine(desk.console.transcript(), "Tie-break order"));
+    EXPECT_TRUE(hasLine(desk.console.screen(), "Show the tie-break order              8"));
+}
+
+// What the settings display shows of a record, including one that holds codes no list
+// names: those are shown without a name, never with a neighbour's.
+TEST_F(TitlEditTest, TheSettingsDisplayNamesEachStoredCode) {
+    struct Case {
+        int settings, pairing, bye, rules;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {3,
+         4,
+         2,
+         1210,
+         {"Selected:  Standard settings", "Pairing system:  Top-down pairing system",
+          "Colour counted for a bye:   White", "Spare points: one point", "Present points for White: half point",
+          "Present points for Black: no point"}},
+        {3, 0, 0, 1000, {"Pairing system:  none chosen yet", "Colour counted for a bye:   Black"}},
+        {0,
+         3,
+         7,
+         0,
+         {"Selected:", "Pairing system:", "Colour counted for a bye:", "Spare points:",
+          "Present points for White: no point"}},
+        {9, -1, -1, 1999, {"Selected:", "Pairing system:", "Spare points:", "Present points for White:"}},
+    };
+    for (const Case& c : cases) {
+        testing::DeskFixture fresh;
+        ControlRecord record = fresh.control();
+        record.settingsCode = c.settings;
+        record.pairingSystem = static_cast<PairingSystem>(c.pairing);
+        record.byeColour = c.bye;
+        record.ruleDigits = c.rules;
+        fresh.setControl(record);
+        (void)fresh.run(control::titlEditProgram(), {"7", "", "0"});
+        const std::string transcript = fresh.console.transcript();
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(hasLine(transcript, line)) << c.rules << ": " << line;
+        }
+        EXPECT_EQ(fresh.control().ruleDigits, c.rules);
+    }
+}
+
+TEST_F(TitlEditTest, TheTieBreakDisplayShowsTheOrderAsTheStandingsComputeIt) {
+    struct Case {
+        int code;
+        std::vector<std::string> lines;
+        bool endsAfterFirst;
+    };
+    const std::vector<Case> cases = {
+        {13121,
+         {"Selected:  First tie-break: Buchholz", "Selected:  Second tie-break: Opponents' cut Buchholz sum (adjusted)",
+          "Selected:  Third tie-break: Number of wins"},
+         false},
+        {8, {"Selected:  First tie-break: Performance rating"}, true},
+        {0,
+         {"Selected:  First tie-break: Buchholz", "Selected:  Second tie-break: None",
+          "Selected:  Third tie-break: None"},
+         false},
+    };
+    for (const Case& c : cases) {
+        testing::DeskFixture fresh;
+        ControlRecord record = fresh.control();
+        record.tieBreaks = c.code;
+        fresh.setControl(record);
+        (void)fresh.run(control::titlEditProgram(), {"8", "", "0"});
+        const std::string transcript = fresh.console.transcript();
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(hasLine(transcript, line)) << c.code << ": " << line;
+        }
+        EXPECT_EQ(transcript.find("Second tie-break") == std::string::npos, c.endsAfterFirst) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace swiss
