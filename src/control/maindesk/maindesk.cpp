@@ -158,7 +158,7 @@ std::optional<Choice> mainChoice(Session& session, std::string_view answer) {
     if (answer == "0") {
         return Choice{};
     }
-    if (session.isQuit(answer)) {
+    if (session.typed(answer, keys::quit)) {
         return Choice{Choice::Kind::Quit};
     }
     const int item = firstDigit(answer);

@@ -293,7 +293,7 @@ Choice confirm(Session& session, TextId warning, Program program) {
     session.desk.showLine(session.text(warning));
     const std::string answer =
         session.desk.ask("<" + session.text(text::YesKey) + "> = " + session.text(text::ConfirmGoAhead));
-    if (!session.isYes(answer)) {
+    if (!session.typed(answer, keys::yes)) {
         return {Choice::Kind::Administration};
     }
     session.desk.clear();
@@ -341,7 +341,7 @@ void showAdministrationItems(const Session& session) {
 }
 
 std::optional<Choice> administrationChoice(Session& session, std::string_view answer) {
-    if (session.isQuit(answer)) {
+    if (session.typed(answer, keys::quit)) {
         return Choice{Choice::Kind::Quit};
     }
     if (answer.size() == 3 && session.manySlots()) {

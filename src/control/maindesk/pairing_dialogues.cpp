@@ -77,16 +77,15 @@ void askPairingParameters(Session& session) {
             const std::string answer =
                 session.desk.ask(session.text(text::AskTopSeedColour) + " " + session.text(text::WhiteKey) + "/" +
                                  session.text(text::BlackKey));
-            if (session.isWhite(answer) || session.isBlack(answer)) {
-                session.control.relaxation = session.isWhite(answer) ? 1 : 0;
+            if (session.typed(answer, keys::white) || session.typed(answer, keys::black)) {
+                session.control.relaxation = session.typed(answer, keys::white) ? 1 : 0;
                 return;
             }
         } else {
             const std::string answer =
-                session.desk.ask(session.text(text::AskRelaxColourRules) + "  <" + session.text(text::YesKey) +
-                                 "> / <" + session.text(text::NoKey) + ">  ");
-            if (session.isYes(answer) || session.isNo(answer)) {
-                session.control.relaxation = session.isYes(answer) ? 1 : 0;
+                session.desk.ask(session.text(text::AskRelaxColourRules) + "  " + yesOrNo(session.texts()) + "  ");
+            if (session.typed(answer, keys::yes) || session.typed(answer, keys::no)) {
+                session.control.relaxation = session.typed(answer, keys::yes) ? 1 : 0;
                 return;
             }
         }

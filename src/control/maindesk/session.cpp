@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "store/dialogue/keys.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -24,22 +25,6 @@ void Session::save() {
     control.settingsCode = ControlRecord::standardSettings;
     Slot active = slot();
     writeControlRecord(active, control);
-}
-
-bool Session::isQuit(std::string_view answer) const {
-    return answer == text(text::QuitKey) || answer == text(text::QuitKeySecond);
-}
-bool Session::isYes(std::string_view answer) const {
-    return answer == text(text::YesKey) || answer == text(text::YesKeySecond);
-}
-bool Session::isNo(std::string_view answer) const {
-    return answer == text(text::NoKey) || answer == text(text::NoKeySecond);
-}
-bool Session::isWhite(std::string_view answer) const {
-    return answer == text(text::WhiteKey) || answer == text(text::WhiteKeySecond);
-}
-bool Session::isBlack(std::string_view answer) const {
-    return answer == text(text::BlackKey) || answer == text(text::BlackKeySecond);
 }
 
 std::string Session::askOnBottomRows(bool withSlotHint) const {

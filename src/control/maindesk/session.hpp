@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "store/dialogue/desk.hpp"
+#include "store/dialogue/keys.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/slot.hpp"
 #include "store/records/title_lines.hpp"
@@ -58,11 +59,7 @@ struct Session {
     // Stores the settings code and rewrites the whole control record.
     void save();
 
-    [[nodiscard]] bool isQuit(std::string_view answer) const;
-    [[nodiscard]] bool isYes(std::string_view answer) const;
-    [[nodiscard]] bool isNo(std::string_view answer) const;
-    [[nodiscard]] bool isWhite(std::string_view answer) const;
-    [[nodiscard]] bool isBlack(std::string_view answer) const;
+    [[nodiscard]] bool typed(std::string_view answer, Key key) const { return isKey(texts(), answer, key); }
 
     // Title line 1, title line 2 and an empty line.
     void showTitles() const { desk.showTitleLines(titles); }

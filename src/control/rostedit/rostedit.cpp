@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/rostedit/roster_files.hpp"
+#include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -16,24 +17,19 @@ constexpr int statusPromptRow = 20;
 enum class Action { None, Withdraw, TakePart, Remove };
 
 struct KeyAction {
-    TextId key;
-    TextId second;
+    Key key;
     Action action;
 };
 
 constexpr std::array<KeyAction, 3> statusKeys = {{
-    {text::WithdrawKey, text::WithdrawKeySecond, Action::Withdraw},
-    {text::TakePartKey, text::TakePartKeySecond, Action::TakePart},
-    {text::RemoveKey, text::RemoveKeySecond, Action::Remove},
+    {keys::withdraw, Action::Withdraw},
+    {keys::takePart, Action::TakePart},
+    {keys::remove, Action::Remove},
 }};
-
-bool isEither(Desk& desk, std::string_view answer, TextId key, TextId second) {
-    return answer == desk.text(key) || answer == desk.text(second);
-}
 
 Action actionOf(Desk& desk, std::string_view answer) {
     for (const KeyAction& entry : statusKeys) {
-        if (isEither(desk, answer, entry.key, entry.second)) {
+        if (isKey(desk.texts(), answer, entry.key)) {
             return entry.action;
         }
     }
@@ -104,7 +100,7 @@ bool confirmRemoval(Desk& desk) {
     desk.showLine();
     const std::string answer = desk.ask(desk.text(text::AskReallyRemove) + "  " + desk.text(text::YesKey) + " / " +
                                         desk.text(text::NoKey) + "  ");
-    return isEither(desk, answer, text::YesKey, text::YesKeySecond);
+    return isKey(desk.texts(), answer, keys::yes);
 }
 
 // Everything is read, and the refusal decided, before the question; nothing is written

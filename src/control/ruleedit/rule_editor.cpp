@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -22,17 +23,14 @@ void RuleEditor::save() {
 }
 
 bool RuleEditor::storeThisChoice() const {
-    const std::string& yes = text(text::YesKey);
-    const std::string& no = text(text::NoKey);
-    std::string question = text(text::AskStoreChoice);
-    question.append("  <").append(yes).append("> / <").append(no).append(">   ");
+    const std::string question = text(text::AskStoreChoice) + "  " + yesOrNo(desk.texts()) + "   ";
     for (;;) {
         desk.clearRow(questionRow);
         const std::string answer = desk.ask(question);
-        if (answer == yes || answer == text(text::YesKeySecond)) {
+        if (isKey(desk.texts(), answer, keys::yes)) {
             return true;
         }
-        if (answer == no || answer == text(text::NoKeySecond)) {
+        if (isKey(desk.texts(), answer, keys::no)) {
             return false;
         }
     }

@@ -23,9 +23,4 @@ std::string trimmedLine(std::string_view line);
 // by it, so "12" chooses item 1 and "5x" item 5.
 int firstDigit(std::string_view answer);
 
-// An answer matches a key record when it is that one character exactly.
-inline bool isKey(std::string_view answer, std::string_view key) {
-    return answer == key;
-}
-
 }  // namespace swiss
