@@ -45,12 +45,12 @@ std::vector<int> lineupOrder(const std::vector<RankedPlayer>& players) {
     const auto rightBeats = [](const RankedPlayer& left, const RankedPlayer& right) {
         return right.key < left.key || (right.key == left.key && nameGreater(right.name, left.name));
     };
-    const auto extracted = winnerTreeOrder(players, rightBeats);
     std::vector<int> order;
-    order.reserve(extracted.size());
-    for (auto it = extracted.rbegin(); it != extracted.rend(); ++it) {
-        order.push_back(it->number);
+    order.reserve(players.size());
+    for (const RankedPlayer& player : winnerTreeOrder(players, rightBeats)) {
+        order.push_back(player.number);
     }
+    std::reverse(order.begin(), order.end());
     return order;
 }
 
