@@ -1,0 +1,11 @@
+#pragma once
+
+#include "store/dialogue/frame.hpp"
+
+namespace swiss::prepare {
+
+// Puts an engine's new pairing into board order, the leaders on the top boards and the bye
+// last, clears the hand-over code and returns to the main menu.
+ProgramSpec boardOrderProgram();
+
+}  // namespace swiss::prepare

@@ -1,0 +1,23 @@
+#include "prepare/lineup/player_reads.hpp"
+
+namespace swiss::prepare {
+
+std::vector<int> titleCodes(const RecordFile& titles, int count) {
+    std::vector<int> codes;
+    codes.reserve(static_cast<std::size_t>(count));
+    for (int p = 1; p <= count; ++p) {
+        codes.push_back(titles.integer(p));
+    }
+    return codes;
+}
+
+std::vector<std::string> storedNames(const RecordFile& names, int count) {
+    std::vector<std::string> result;
+    result.reserve(static_cast<std::size_t>(count));
+    for (int p = 1; p <= count; ++p) {
+        result.push_back(names.record(p));
+    }
+    return result;
+}
+
+}  // namespace swiss::prepare
