@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "store/dialogue/desk.hpp"
@@ -23,10 +24,12 @@ enum class Trap {
     PrinterToDerive,
 };
 
+// A program's flow may keep state in what `run` captures: a trap that restarts the program
+// calls the same `run` again, so PENDING's variables survive its printer restart.
 struct ProgramSpec {
     Program program;
     Trap trap;
-    Program (*run)(Desk& desk);
+    std::function<Program(Desk& desk)> run;
 };
 
 struct Ending {

@@ -1,5 +1,7 @@
 #include "store/text/screen_texts.hpp"
 
+#include <algorithm>
+
 #include "store/platform/files.hpp"
 #include "store/text/numbers.hpp"
 
@@ -82,6 +84,12 @@ std::string ScreenTexts::fixedWidth(TextId id, std::size_t length) const {
     std::string text = entry.raw.size() > 10 ? entry.raw.substr(10, length) : std::string();
     text.resize(length, ' ');
     return text;
+}
+
+std::string ScreenTexts::leadingColumns(TextId id, std::size_t length) const {
+    std::string columns = record(id).raw.substr(0, std::min<std::size_t>(length, 5));
+    columns.resize(length, ' ');
+    return columns;
 }
 
 }  // namespace swiss

@@ -55,6 +55,9 @@ public:
     // The characters of a record from its text column on, `length` of them, whatever its
     // length field says (blank-padded where the record is shorter).
     [[nodiscard]] std::string fixedWidth(TextId id, std::size_t length) const;
+    // The first `length` of the five columns in front of a record's insert column, which
+    // hold no text of their own (blank-padded where the record is shorter).
+    [[nodiscard]] std::string leadingColumns(TextId id, std::size_t length) const;
 
 private:
     struct Record {

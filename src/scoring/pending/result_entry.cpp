@@ -1,0 +1,126 @@
+#include "scoring/pending/result_entry.hpp"
+
+#include <algorithm>
+
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::scoring {
+namespace {
+
+constexpr int gamesPerPage = 20;
+constexpr int firstGameRow = 2;
+constexpr int legendRow = 22;
+constexpr int questionRow = 23;
+constexpr std::string_view inputPrompt = "  ";
+
+bool isLeaveUnsaved(std::string_view answer) {
+    return answer == "zzz" || answer == "ZZZ";
+}
+
+class EntryPage {
+public:
+    EntryPage(Desk& desk, const ListTitles& titles, const GameLines& lines, const ResultKeys& keys,
+              std::vector<PendingGame>& games, int first)
+        : desk_(desk),
+          titles_(titles),
+          lines_(lines),
+          keys_(keys),
+          games_(games),
+          first_(first),
+          last_(std::min(first + gamesPerPage - 1, static_cast<int>(games.size()))) {}
+
+    // Until the page is confirmed; false when the director leaves without saving.
+    bool run() {
+        draw();
+        while (!pageFinished()) {
+            const int number = askGameNumber();
+            showLegend();
+            if (!askResult(number)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    PendingGame& game(int number) { return games_[static_cast<std::size_t>(number - 1)]; }
+
+    void draw() {
+        desk_.clear();
+        desk_.showLine(titles_[0] + "   " + titles_[1]);
+        for (int number = first_; number <= last_; ++number) {
+            desk_.showLine(lines_.forEntry(number, game(number)) + game(number).result);
+        }
+    }
+
+    bool pageFinished() {
+        desk_.clearRow(questionRow);
+        const std::string& yes = desk_.text(text::YesKey);
+        desk_.show(desk_.texts().inserted(text::PromptPageFinished, "  <" + yes + ">"));
+        const std::string answer = desk_.ask(inputPrompt);
+        return answer == yes || answer == desk_.text(text::YesKeySecond);
+    }
+
+    // Only a number shown on this page; it is judged before it is rounded.
+    int askGameNumber() {
+        for (;;) {
+            desk_.clearRow(questionRow);
+            desk_.show(desk_.text(text::AskGameNumber));
+            const double value = numericValue(desk_.ask(inputPrompt));
+            if (value >= first_ && value <= last_) {
+                return static_cast<int>(roundHalfEven(value));
+            }
+        }
+    }
+
+    void showLegend() {
+        const auto key = [this](ResultKey k) { return keys_[k]; };
+        desk_.clearRow(legendRow);
+        desk_.show(desk_.text(text::LegendKeysWord) + " <" + key(ResultKey::WhiteWins) + ">=1-0 <" +
+                   key(ResultKey::Draw) + ">=1/2 <" + key(ResultKey::BlackWins) + ">=0-1 <" +
+                   key(ResultKey::StillOpen) + ">=" + desk_.text(text::LegendStillOpen) + " <ZZZ>" +
+                   desk_.text(text::LegendOr) + "<zzz>= " + desk_.text(text::LegendLeaveUnsaved));
+        desk_.clearRow(questionRow);
+        desk_.show(desk_.text(text::LegendBothLose) + ":  <0-0> = " + desk_.text(text::ByeColourWhite) + "  -  " +
+                   desk_.text(text::LegendBlack) + "  0-0");
+    }
+
+    // The result is typed on the game's own row; false when the director leaves unsaved.
+    bool askResult(int number) {
+        const int row = (number - 1) % gamesPerPage + firstGameRow;
+        for (;;) {
+            desk_.clearRow(row);
+            const std::string answer = desk_.ask(lines_.forEntry(number, game(number)));
+            if (isLeaveUnsaved(answer)) {
+                return false;
+            }
+            if (isResultInput(answer, keys_)) {
+                game(number).result = answer;
+                return true;
+            }
+        }
+    }
+
+    Desk& desk_;
+    const ListTitles& titles_;
+    const GameLines& lines_;
+    const ResultKeys& keys_;
+    std::vector<PendingGame>& games_;
+    int first_;
+    int last_;
+};
+
+}  // namespace
+
+EntryEnd enterResults(Desk& desk, const ListTitles& titles, const GameLines& lines, const ResultKeys& keys,
+                      std::vector<PendingGame>& games) {
+    for (int first = 1; first <= static_cast<int>(games.size()); first += gamesPerPage) {
+        if (!EntryPage(desk, titles, lines, keys, games, first).run()) {
+            return EntryEnd::LeaveUnsaved;
+        }
+    }
+    return EntryEnd::Save;
+}
+
+}  // namespace swiss::scoring

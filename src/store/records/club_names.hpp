@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/records/record_file.hpp"
+
+namespace swiss {
+
+class Slot;
+
+// VEREIN: the name of club c in record c, for c = 1 to the club count of the control record.
+inline constexpr RecordLayout clubNamesFile{"VEREIN", 20, ' '};
+
+class ClubNames {
+public:
+    // Records 1..clubCount; a missing file or record reads as blanks.
+    static ClubNames read(const Slot& slot, int clubCount);
+
+    // A player's club code names a club only from 1 to the club count; 0 (no club), a
+    // negative code and one above the count give nullptr.
+    [[nodiscard]] const std::string* find(long code) const;
+
+private:
+    std::vector<std::string> names_;
+};
+
+}  // namespace swiss
