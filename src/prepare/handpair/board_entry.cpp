@@ -68,7 +68,7 @@ void Editor::showBoardNowOn(int board) {
 
 Editor::Entry Editor::enterBoard(int board) {
     desk_.moveTo(boardRow);
-    desk_.show(text(text::BoardWord) + " " + numberItem(board));
+    desk_.show(text(text::BoardWord) + numberItem(board));
     for (;;) {
         const std::optional<int> white = askPlayer(whiteRow, text(text::PromptWhiteNumber));
         if (!white) {

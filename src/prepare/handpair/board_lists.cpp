@@ -70,7 +70,7 @@ std::vector<std::string> Editor::listLines(int first, int last) const {
 }
 
 std::vector<std::string> Editor::checkLines() const {
-    std::vector<std::string> lines = findingLines(checkPairing(boards_, roster_), desk_.texts());
+    std::vector<std::string> lines = findingLines(checkPairing(boards_, roster_), roster_, desk_.texts());
     if (lines.empty()) {
         lines.push_back(text(text::CheckFindsNothing));
     }

@@ -108,7 +108,7 @@ Editor::After Editor::loadBoards() {
 Editor::After Editor::save() {
     const std::vector<Finding> refused = placementFindings(boards_, roster_);
     if (!refused.empty()) {
-        showInPages(desk_, titles_, {}, findingLines(refused, desk_.texts()), text(text::PairingNotSaved),
+        showInPages(desk_, titles_, {}, findingLines(refused, roster_, desk_.texts()), text(text::PairingNotSaved),
                     text(text::PressEnter));
         return After::Redraw;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -40,14 +41,12 @@ private:
         found_.push_back({rule, board_, player, other, number});
     }
 
-    // On a bye board every round without an opponent counts, so a second bye shows here.
+    // Either history showing the game is enough. On the bye board every round without an
+    // opponent counts, so a second bye shows here.
     void metBefore() {
         for (int round = 1; round <= roster_.postedRounds; ++round) {
-            if (facts(white_).opponentIn(round) == black_) {
-                report(Rule::AlreadyMet, white_, round, black_);
-            }
-            if (facts(black_).opponentIn(round) == white_) {
-                report(Rule::AlreadyMet, white_, round, black_);
+            if (facts(white_).opponentIn(round) == black_ || facts(black_).opponentIn(round) == white_) {
+                report(black_ == 0 ? Rule::WithoutOpponentBefore : Rule::AlreadyMet, white_, round, black_);
             }
         }
     }
@@ -168,6 +167,7 @@ struct Wording {
 constexpr std::array<Wording, static_cast<std::size_t>(Rule::OnNoBoard) + 1> wordings = {{
     {text::CheckBoardEmpty, Subject::Board},
     {text::CheckAlreadyMet, Subject::PlayerOnBoard},
+    {text::CheckWithoutOpponentBefore, Subject::PlayerOnBoard},
     {text::CheckWithdrawn, Subject::PlayerOnBoard},
     {text::CheckMoreWhiteGames, Subject::PlayerOnBoard},
     {text::CheckMoreBlackGames, Subject::PlayerOnBoard},
@@ -198,6 +198,8 @@ std::string playerFindingText(const Finding& f, const ScreenTexts& texts, TextId
         case Rule::AlreadyMet:
             return texts[id] + " " + texts[text::CheckPlayerWord] + numberString(f.other) + " " +
                    texts[text::CheckInRound] + numberString(f.number);
+        case Rule::WithoutOpponentBefore:
+            return texts[id] + numberString(f.number);
         case Rule::TooManyWhite:
         case Rule::TooManyBlack:
         case Rule::WhiteRun:
@@ -208,7 +210,12 @@ std::string playerFindingText(const Finding& f, const ScreenTexts& texts, TextId
     }
 }
 
-std::string findingText(const Finding& finding, const ScreenTexts& texts) {
+// A player off the boards has no board to look at, so his name goes with his number.
+std::string placementText(const Finding& f, const Roster& roster, const ScreenTexts& texts, TextId id) {
+    return texts.inserted(id, rightAligned(f.player, 4) + " (" + trimmedLine(roster[f.player].name) + ") ");
+}
+
+std::string findingText(const Finding& finding, const Roster& roster, const ScreenTexts& texts) {
     const Wording& wording = wordings[static_cast<std::size_t>(finding.rule)];
     switch (wording.subject) {
         case Subject::Board:
@@ -218,7 +225,7 @@ std::string findingText(const Finding& finding, const ScreenTexts& texts) {
         case Subject::Player:
             break;
     }
-    return texts.withNumber(wording.text, finding.player);
+    return placementText(finding, roster, texts, wording.text);
 }
 
 }  // namespace
@@ -247,11 +254,12 @@ std::vector<Finding> placementFindings(const BoardTable& boards, const Roster& r
     return found;
 }
 
-std::vector<std::string> findingLines(const std::vector<Finding>& findings, const ScreenTexts& texts) {
+std::vector<std::string> findingLines(const std::vector<Finding>& findings, const Roster& roster,
+                                      const ScreenTexts& texts) {
     std::vector<std::string> lines;
     lines.reserve(findings.size());
     for (const Finding& finding : findings) {
-        lines.push_back(findingText(finding, texts));
+        lines.push_back(findingText(finding, roster, texts));
     }
     return lines;
 }

@@ -12,7 +12,8 @@ namespace swiss::prepare {
 // The ways a pairing can break the pairing rules, in the order the check reports them.
 enum class Rule {
     EmptyBoard,
-    AlreadyMet,  // `other` is the opponent (0: a bye again), `number` the round they met
+    AlreadyMet,             // `other` is the opponent, `number` the round they met
+    WithoutOpponentBefore,  // on the bye board: `number` is a round the player had no opponent
     Withdrawn,
     TooManyWhite,  // `number`: how many more White games the player would have
     TooManyBlack,
@@ -47,7 +48,8 @@ std::vector<Finding> checkPairing(const BoardTable& boards, const Roster& roster
 // of these cannot be saved.
 std::vector<Finding> placementFindings(const BoardTable& boards, const Roster& roster);
 
-// The lines the director reads for the findings.
-std::vector<std::string> findingLines(const std::vector<Finding>& findings, const ScreenTexts& texts);
+// The lines the director reads for the findings; a player off the boards is named.
+std::vector<std::string> findingLines(const std::vector<Finding>& findings, const Roster& roster,
+                                      const ScreenTexts& texts);
 
 }  // namespace swiss::prepare

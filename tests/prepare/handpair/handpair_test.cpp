@@ -2,6 +2,7 @@
 
 #include "prepare/handpair/handpair.hpp"
 #include "store/records/title_lines.hpp"
+#include "store/text/numbers.hpp"
 #include "tournament.hpp"
 
 namespace swiss {
@@ -81,9 +82,9 @@ TEST_F(HandPairTest, SavesOnlyWhenEveryActivePlayerIsOnExactlyOneBoard) {
     writeTournament(desk, tournament);
     const std::string controlBefore = controlFile();
     run({"2", "1", "2", "Y", "1", "3", "Y", "9"});
-    EXPECT_TRUE(shown("Player  1 is on more than one board."));
-    EXPECT_TRUE(shown("Player  4 is on no board."));
-    EXPECT_FALSE(shown("Player  5 is on no board."));
+    EXPECT_TRUE(shown("Player   1 (Player 1) is on more than one board."));
+    EXPECT_TRUE(shown("Player   4 (Player 4) is on no board."));
+    EXPECT_FALSE(shown("Player   5 (Player 5) is on no board."));
     EXPECT_TRUE(shown("The pairing has not been saved - press Enter."));
     EXPECT_EQ(pairs(), "<missing>");
     EXPECT_EQ(controlFile(), controlBefore);
@@ -108,7 +109,7 @@ TEST_F(HandPairTest, EnteringAnewOrLoadingLeavesNoStaleBoard) {
          {{1, 2}, {3, 4}},
          2,
          {"8", "2", "1", "3", "Y", "1000", "9"},
-         "Player  2 is on no board."},
+         "Player   2 (Player 2) is on no board."},
         {"load of a shorter pairing",
          {{1, 2}},
          1,
@@ -205,11 +206,18 @@ TEST_F(HandPairTest, ALongCheckIsShownAScreenAtATime) {
     writeTournament(desk, plainTournament(44));
     run({"2", "1", "2", "Y", "1000", "4", "", "", "", "", "0"});
     for (int board = 2; board <= 22; ++board) {
-        EXPECT_TRUE(shown("Board" + std::string(board < 10 ? "   " : "  ") + std::to_string(board) + "  is empty"))
-            << board;
+        std::string line = "Board";
+        line += rightAligned(board, 4);
+        line += "  is empty";
+        EXPECT_TRUE(shown(line)) << board;
     }
     for (int player = 3; player <= 44; ++player) {
-        EXPECT_TRUE(shown("Player  " + std::to_string(player) + " is on no board.")) << player;
+        std::string line = "Player";
+        line += rightAligned(player, 4);
+        line += " (Player ";
+        line += std::to_string(player);
+        line += ") is on no board.";
+        EXPECT_TRUE(shown(line)) << player;
     }
 }
 

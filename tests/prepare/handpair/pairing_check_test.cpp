@@ -45,15 +45,18 @@ TEST(PairingCheck, ReportsEachRuleThatABoardBreaks) {
     };
     const std::vector<Case> cases = {
         {"a sound board", twoPlayers({"A"}, {"B"}), oneBoard, {"The check finds nothing to report."}},
-        {"met before, seen from both histories",
+        {"met before, once although both histories show it",
          twoPlayers({.name = "A", .opponents = {9, 2}}, {.name = "B", .opponents = {9, 1}}),
          oneBoard,
-         {"Board   1  player   1  has already met player 2 in round 2",
-          "Board   1  player   1  has already met player 2 in round 2"}},
+         {"Board   1  player   1  has already met player 2 in round 2"}},
+        {"met before, seen from one history only",
+         twoPlayers({.name = "A"}, {.name = "B", .opponents = {1, 9}}),
+         oneBoard,
+         {"Board   1  player   1  has already met player 2 in round 1"}},
         {"a second bye; a withdrawn player off the boards is no fault",
          twoPlayers({.name = "A", .opponents = {0, 2}}, {.name = "B", .status = 1}),
          {"1", "0", "Y"},
-         {"Board   1  player   1  has already met player 0 in round 1"}},
+         {"Board   1  player   1  was without an opponent in round 1"}},
         {"a withdrawn player on a board",
          twoPlayers({"A"}, {.name = "B", .status = 1}),
          oneBoard,
@@ -114,8 +117,9 @@ TEST(PairingCheck, ReportsEachRuleThatABoardBreaks) {
         {"a player on two boards, another on none, an empty board",
          testing::plainTournament(6),
          {"1", "2", "Y", "1", "3", "Y", "1000"},
-         {"Board   3  is empty", "Player  1 is on more than one board.", "Player  4 is on no board.",
-          "Player  5 is on no board.", "Player  6 is on no board."}},
+         {"Board   3  is empty", "Player   1 (Player 1) is on more than one board.",
+          "Player   4 (Player 4) is on no board.", "Player   5 (Player 5) is on no board.",
+          "Player   6 (Player 6) is on no board."}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(checkShown(c.tournament, c.boards), c.shown) << c.what;
