@@ -1,5 +1,7 @@
 #include "prepare/handpair/handpair.hpp"
 
+#include <utility>
+
 #include "prepare/handpair/editor.hpp"
 #include "prepare/handpair/roster.hpp"
 #include "store/records/control_record.hpp"

@@ -1,6 +1,7 @@
 #include "prepare/handpair/roster.hpp"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "store/platform/run_time_error.hpp"
