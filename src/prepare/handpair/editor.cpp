@@ -5,6 +5,7 @@
 
 #include "prepare/handpair/pairing_check.hpp"
 #include "prepare/handpair/screen_pages.hpp"
+#include "store/dialogue/keys.hpp"
 #include "store/platform/files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
@@ -140,15 +141,14 @@ void Editor::showHead() {
 }
 
 bool Editor::confirm() {
-    const std::string question =
-        text(text::AskInputCorrect) + "  <" + text(text::YesKey) + "> / <" + text(text::NoKey) + ">  ";
+    const std::string question = text(text::AskInputCorrect) + "  " + yesOrNo(desk_.texts()) + "  ";
     for (;;) {
         desk_.clearRow(confirmRow);
         const std::string answer = desk_.ask(question);
-        if (isKey(answer, text(text::YesKey)) || isKey(answer, text(text::YesKeySecond))) {
+        if (isKey(desk_.texts(), answer, keys::yes)) {
             return true;
         }
-        if (isKey(answer, text(text::NoKey)) || isKey(answer, text(text::NoKeySecond))) {
+        if (isKey(desk_.texts(), answer, keys::no)) {
             return false;
         }
     }
