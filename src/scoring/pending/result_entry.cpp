@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -59,7 +60,7 @@ private:
         const std::string& yes = desk_.text(text::YesKey);
         desk_.show(desk_.texts().inserted(text::PromptPageFinished, "  <" + yes + ">"));
         const std::string answer = desk_.ask(inputPrompt);
-        return answer == yes || answer == desk_.text(text::YesKeySecond);
+        return isKey(desk_.texts(), answer, keys::yes);
     }
 
     // Only a number shown on this page; it is judged before it is rounded.
