@@ -182,6 +182,18 @@ TEST(Derive, PendingEntriesAreListedPlayerByPlayerAndRoundByRound) {
     EXPECT_EQ(codes, (std::vector<long>{1001, 3001, 1002, 2003}));
 }
 
+TEST(Derive, ThePendingListHasRoomForEveryPendingEntry) {
+    std::vector<GameHistory> histories;
+    for (int p = 1; p <= 700; ++p) {
+        const bool white = p % 2 == 1;
+        histories.push_back(history(RoundEntry::against(white ? 'W' : 'S', '?', white ? p + 1 : p - 1).text()));
+    }
+    const Derivation derived = derive(histories, std::vector<long>(700, 1500), 1, RuleDigits::decode(whiteTwoBlackOne));
+    ASSERT_EQ(derived.pending.size(), 700U);
+    EXPECT_EQ(derived.pending.back().code(), 1700);
+    EXPECT_EQ(derived.players.back().pairingScore, 1);
+}
+
 TEST(Derive, RoundsBeyondThePostedOnesCountForNothing) {
     const Derivation derived = derive({history("W+  2 W?  2 "), history("S-  1 S?  1 ")}, {1500, 1500}, 1,
                                       RuleDigits::decode(whiteTwoBlackOne));
