@@ -22,8 +22,11 @@ struct Board {
     std::string whiteText;
     std::string blackText;
     char code = ' ';
-    bool forfeit = false;
-    int whitePoints = 0;  // the code as White's half points: 2, 1 or 0, and 0 for ? and F
+    std::string mark;
+
+    [[nodiscard]] bool forfeit() const { return mark == withoutPlay; }
+    // The code as White's half points: 2, 1 or 0, and 0 for ? and F.
+    [[nodiscard]] int whitePoints() const { return code >= '0' && code <= '2' ? code - '0' : 0; }
 };
 
 char resultLetter(int halfPoints) {
@@ -36,49 +39,44 @@ char byeLetter(ByeColour bye) {
     return letters[static_cast<std::size_t>(bye)];
 }
 
-class BoardReader {
-public:
-    BoardReader(int players, const std::string& file) : players_(players), file_(file) {}
+std::string opponentText(const std::string& stored, int player) {
+    return player == 0 ? std::string(RoundEntry::byeOpponent) : stored;
+}
 
-    Board read(std::string_view stored, int number) const {
-        std::string record(stored.substr(0, 11));
-        record.resize(11, ' ');
-        const BoardRecord parsed = BoardRecord::parse(record);
-        Board board;
-        board.white = parsed.white;
-        board.black = parsed.black;
-        board.whiteText = record.substr(1, 3);
-        board.blackText = record.substr(4, 3);
-        board.code = parsed.resultCode();
-        board.forfeit = parsed.forfeitMark() == withoutPlay;
+Board boardOf(std::string_view stored) {
+    std::string record(stored.substr(0, 11));
+    record.resize(11, ' ');
+    const BoardRecord parsed = BoardRecord::parse(record);
+    return {parsed.white,
+            parsed.black,
+            opponentText(record.substr(1, 3), parsed.white),
+            opponentText(record.substr(4, 3), parsed.black),
+            parsed.resultCode(),
+            parsed.forfeitMark()};
+}
+
+class BoardChecker {
+public:
+    BoardChecker(int players, const std::string& file) : players_(players), file_(file) {}
+
+    void check(const Board& board, int number) const {
         checkPlayer(board.white, number);
         checkPlayer(board.black, number);
-        checkResult(board, parsed.forfeitMark(), number);
-        if (board.white == 0) {
-            board.whiteText = RoundEntry::byeOpponent;
+        if (knownCodes.find(board.code) == std::string_view::npos) {
+            fail(number, "holds the unknown result code '" + std::string(1, board.code) + "'");
         }
-        if (board.black == 0) {
-            board.blackText = RoundEntry::byeOpponent;
+        if (board.mark != withoutPlay && board.mark != overTheBoard) {
+            fail(number, "holds the unknown forfeit mark '" + board.mark + "'");
         }
-        board.whitePoints = board.code >= '0' && board.code <= '2' ? board.code - '0' : 0;
-        return board;
+        if (board.forfeit() && board.code == pendingCode) {
+            fail(number, "holds a pending game decided without play");
+        }
     }
 
 private:
     void checkPlayer(int player, int number) const {
         if (player < 0 || player > players_) {
             fail(number, "names player " + std::to_string(player) + " of " + std::to_string(players_));
-        }
-    }
-    void checkResult(const Board& board, const std::string& mark, int number) const {
-        if (knownCodes.find(board.code) == std::string_view::npos) {
-            fail(number, "holds the unknown result code '" + std::string(1, board.code) + "'");
-        }
-        if (mark != withoutPlay && mark != overTheBoard) {
-            fail(number, "holds the unknown forfeit mark '" + mark + "'");
-        }
-        if (board.forfeit && board.code == pendingCode) {
-            fail(number, "holds a pending game decided without play");
         }
     }
     [[noreturn]] void fail(int number, const std::string& what) const {
@@ -111,15 +109,16 @@ void place(std::vector<RoundEntry>& entries, int player, RoundEntry entry) {
 }
 
 void post(const Board& board, ByeColour bye, std::vector<RoundEntry>& entries) {
-    const int blackPoints = 2 - board.whitePoints;
-    if (board.forfeit) {
+    const int whitePoints = board.whitePoints();
+    const int blackPoints = 2 - whitePoints;
+    if (board.forfeit()) {
         // Decided without play: neither side gets a colour, and with F both lose.
         place(entries, board.black,
               {' ', board.code == bothLoseCode ? '-' : resultLetter(blackPoints), board.whiteText});
-        place(entries, board.white, {' ', resultLetter(board.whitePoints), board.blackText});
+        place(entries, board.white, {' ', resultLetter(whitePoints), board.blackText});
         return;
     }
-    place(entries, board.white, playedEntry(board, 'W', board.whitePoints, board.black, board.blackText, bye));
+    place(entries, board.white, playedEntry(board, 'W', whitePoints, board.black, board.blackText, bye));
     place(entries, board.black, playedEntry(board, 'S', blackPoints, board.white, board.whiteText, bye));
 }
 
@@ -127,11 +126,12 @@ void post(const Board& board, ByeColour bye, std::vector<RoundEntry>& entries) {
 
 std::vector<RoundEntry> postedEntries(const std::vector<std::string>& boards, int players, ByeColour bye,
                                       const std::string& file) {
-    const BoardReader reader(players, file);
+    const BoardChecker checker(players, file);
     std::vector<Board> read;
     read.reserve(boards.size());
     for (std::size_t k = 0; k < boards.size(); ++k) {
-        read.push_back(reader.read(boards[k], static_cast<int>(k + 1)));
+        read.push_back(boardOf(boards[k]));
+        checker.check(read.back(), static_cast<int>(k + 1));
     }
     std::vector<RoundEntry> entries(static_cast<std::size_t>(players));
     for (const Board& board : read) {

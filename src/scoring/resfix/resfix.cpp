@@ -23,13 +23,30 @@ void announceProtocol(Desk& desk) {
     desk.waitForEnter();
 }
 
+// Saved with the rebuild due before anything is printed: a printer fault hands straight
+// over to the rebuild, and the corrections stay.
+void save(Slot& slot, ControlRecord control, RecordFile players, const std::vector<GameHistory>& histories,
+          const std::vector<Correction>& corrections) {
+    const bool lastRoundTouched = std::any_of(corrections.begin(), corrections.end(),
+                                              [&](const Correction& c) { return c.round == control.postedRounds; });
+    if (lastRoundTouched) {
+        control.correctionFlag = 1;
+    }
+    putHistories(players, histories);
+    Commit commit(slot.directory());
+    commit.put(slot.fileName(historiesFile.base), players.content());
+    commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
+    markRebuildDue(commit, slot);
+    commit.apply();
+}
+
 Program correctResults(Desk& desk) {
     Slot slot = desk.activeSlot();
-    ControlRecord control = readControlRecord(slot);
+    const ControlRecord control = readControlRecord(slot);
     const TournamentSize size = checkedSize(control, slot);
     const TitleLines titles = readTitleLines(slot);
     const RecordFile names = readRecordFile(slot, namesFile);
-    RecordFile players = readHistoryFile(slot, size.players);
+    const RecordFile players = readHistoryFile(slot, size.players);
     std::vector<GameHistory> histories = historiesOf(players, size.players);
 
     announceProtocol(desk);
@@ -40,20 +57,7 @@ Program correctResults(Desk& desk) {
         return Program::MainDesk;
     }
     applyCorrections(histories, corrections);
-    if (std::any_of(corrections.begin(), corrections.end(),
-                    [&](const Correction& c) { return c.round == size.rounds; })) {
-        control.correctionFlag = 1;
-    }
-    putHistories(players, histories);
-
-    // Saved with the rebuild due before anything is printed: a printer fault hands straight
-    // over to the rebuild, and the corrections stay.
-    Commit commit(slot.directory());
-    commit.put(slot.fileName(historiesFile.base), players.content());
-    commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
-    markRebuildDue(commit, slot);
-    commit.apply();
-
+    save(slot, control, players, histories, corrections);
     desk.printer().send(correctionProtocol(corrections, dialogue.checks(), histories, desk.texts()));
     return Program::Derive;
 }
