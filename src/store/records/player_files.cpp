@@ -1,5 +1,8 @@
 #include "store/records/player_files.hpp"
 
+#include <algorithm>
+
+#include "store/platform/run_time_error.hpp"
 #include "store/records/sequential.hpp"
 #include "store/records/slot.hpp"
 #include "store/text/numbers.hpp"
@@ -34,6 +37,33 @@ RoundEntry GameHistory::entry(int round) const {
 
 void GameHistory::setEntry(int round, const RoundEntry& entry) {
     record_.replace(entryOffset(round), RoundEntry::width, entry.text());
+}
+
+RecordFile readHistoryFile(const Slot& slot, int players) {
+    if (players <= 0) {
+        return readRecordFile(slot, historiesFile);
+    }
+    RecordFile file(historiesFile.length, historiesFile.filler, slot.readExisting(historiesFile.base));
+    if (file.count() < players) {
+        failOnFile(ErrorCode::InputPastEnd, slot.fileName(historiesFile.base),
+                   "holds fewer than " + std::to_string(players) + " game histories");
+    }
+    return file;
+}
+
+std::vector<GameHistory> historiesOf(const RecordFile& file, int players) {
+    std::vector<GameHistory> histories;
+    histories.reserve(static_cast<std::size_t>(std::max(players, 0)));
+    for (int p = 1; p <= players; ++p) {
+        histories.emplace_back(file.record(p));
+    }
+    return histories;
+}
+
+void putHistories(RecordFile& file, const std::vector<GameHistory>& histories) {
+    for (std::size_t i = 0; i < histories.size(); ++i) {
+        file.set(static_cast<int>(i + 1), histories[i].record());
+    }
 }
 
 std::string columnBase(Column column) {

@@ -69,6 +69,15 @@ private:
     std::string record_;
 };
 
+// PLAYERS held whole, so that a rewrite keeps whatever lies beyond the players. Error 53
+// when the file is missing, 62 when it holds fewer than `players` records; with no players
+// a missing file reads as empty.
+RecordFile readHistoryFile(const Slot& slot, int players);
+// Records 1..players of the file as game histories.
+std::vector<GameHistory> historiesOf(const RecordFile& file, int players);
+// Records 1..histories.size() replaced by the histories.
+void putHistories(RecordFile& file, const std::vector<GameHistory>& histories);
+
 // The BASIS column files: one number per player and line. The number names the column.
 enum class Column : int {
     ClubCode = 0,
