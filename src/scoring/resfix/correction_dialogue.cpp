@@ -1,5 +1,6 @@
 #include "scoring/resfix/correction_dialogue.hpp"
 
+#include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -199,13 +200,13 @@ char CorrectionDialogue::askColour() {
         if (first.empty()) {
             continue;
         }
-        if (isAnswer(first, text::WhiteKey, text::WhiteKeySecond)) {
+        if (isKey(desk_.texts(), first, keys::white)) {
             return 'W';
         }
-        if (isAnswer(first, text::BlackKey, text::BlackKeySecond)) {
+        if (isKey(desk_.texts(), first, keys::black)) {
             return 'S';
         }
-        if (isAnswer(first, text::NoColourKey, text::NoColourKeySecond)) {
+        if (isKey(desk_.texts(), first, keys::noColour)) {
             return ' ';
         }
     }
@@ -236,10 +237,10 @@ bool CorrectionDialogue::confirmEntry(const RoundEntry& entry) {
         desk_.show(desk_.texts().inserted(text::AskNewEntryCorrect, " " + shownEntry(entry, desk_.texts())) +
                    keysHint(">   "));
         const std::string answer = desk_.ask();
-        if (isAnswer(answer, text::YesKey, text::YesKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::yes)) {
             return true;
         }
-        if (isAnswer(answer, text::NoKey, text::NoKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::no)) {
             return false;
         }
     }
@@ -255,10 +256,10 @@ bool CorrectionDialogue::confirmPendingPair(int player, const RoundEntry& entry,
         desk_.clearRow(row::mirrorConfirmation);
         desk_.show(entryLine(opponent, mirror) + keysHint(">   "));
         const std::string answer = desk_.ask();
-        if (isAnswer(answer, text::YesKey, text::YesKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::yes)) {
             return true;
         }
-        if (isAnswer(answer, text::NoKey, text::NoKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::no)) {
             return false;
         }
     }
@@ -276,10 +277,10 @@ bool CorrectionDialogue::isTheOneMeant(int row, int player) {
         desk_.clearRow(row);
         desk_.show(names_.record(player) + "    " + text(text::AskRightPlayer) + keysHint("> "));
         const std::string answer = desk_.ask("  ");
-        if (isAnswer(answer, text::YesKey, text::YesKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::yes)) {
             return true;
         }
-        if (isAnswer(answer, text::NoKey, text::NoKeySecond)) {
+        if (isKey(desk_.texts(), answer, keys::no)) {
             return false;
         }
     }
@@ -292,10 +293,6 @@ std::string CorrectionDialogue::keysHint(std::string_view after) const {
 std::string CorrectionDialogue::entryLine(int player, const RoundEntry& entry) const {
     return text(text::PlayerWordCorrection) + ": " + numberItem(player) + "   " +
            desk_.texts().inserted(text::AskNewEntryCorrect, " " + shownEntry(entry, desk_.texts()));
-}
-
-bool CorrectionDialogue::isAnswer(std::string_view answer, TextId first, TextId second) const {
-    return answer == text(first) || answer == text(second);
 }
 
 }  // namespace swiss::scoring

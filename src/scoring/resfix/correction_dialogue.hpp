@@ -54,7 +54,6 @@ private:
     bool isTheOneMeant(int row, int player);
     [[nodiscard]] std::string keysHint(std::string_view after) const;
     [[nodiscard]] std::string entryLine(int player, const RoundEntry& entry) const;
-    [[nodiscard]] bool isAnswer(std::string_view answer, TextId first, TextId second) const;
     [[nodiscard]] const std::string& text(TextId id) const { return desk_.texts()[id]; }
 
     Desk& desk_;
