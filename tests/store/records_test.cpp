@@ -8,6 +8,7 @@
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
 #include "store/records/slot.hpp"
+#include "store/records/standings_file.hpp"
 #include "store/records/title_lines.hpp"
 #include "store/text/numbers.hpp"
 
@@ -198,6 +199,26 @@ TEST(ColourTable, HasOneHundredNinetySixLinesInItsFileOrder) {
     EXPECT_EQ(lines[195], " 2 ");
     EXPECT_EQ(ColourTable::standard().at(5, 1, 4), 0);
     EXPECT_EQ(ColourTable::standard().at(5, 1, 1), 10);
+}
+
+}  // namespace
+}  // namespace swiss
+
+namespace swiss {
+namespace {
+
+TEST(StandingsFile, RecordsAreFourteenLittleEndianBytes) {
+    const StandingsRecord record{513, 2.5, -3, 12};
+    const std::string bytes = standingsRecordBytes(record);
+    ASSERT_EQ(bytes.size(), StandingsRecord::length);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\x01\x02", 2));
+    EXPECT_EQ(bytes.substr(2, 8), std::string("\0\0\0\0\0\0\x04\x40", 8));
+    EXPECT_EQ(bytes.substr(10, 4), std::string("\xfd\xff\x0c\0", 4));
+    const StandingsRecord back = parseStandingsRecord(bytes);
+    EXPECT_EQ(back.player, 513);
+    EXPECT_EQ(back.first, 2.5);
+    EXPECT_EQ(back.second, -3);
+    EXPECT_EQ(back.third, 12);
 }
 
 }  // namespace
