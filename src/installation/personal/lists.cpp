@@ -57,7 +57,7 @@ std::string playerLine(const Personal& personal, int number) {
     const auto rating = [](int r) { return r == 0 ? std::string(4, ' ') : rightAligned(r, 4); };
     const std::string woman = Title::decode(p.titleCode).woman ? personal.text(text::WomanMark) : " ";
     return rightAligned(number, 3) + " " + leftAligned(p.name, nameWidth) + " " +
-           rightAligned(titleShown(p.titleCode, personal.texts()), 3) + leftAligned(woman, 1) + " " +
+           rightAligned(titleShown(p.titleCode, personal.texts()), 3) + " " + leftAligned(woman, 1) + " " +
            rating(p.fideRating) + " " + rating(p.nationalRating) + " " + leftAligned(p.federation, 3) + " " +
            leftAligned(personal.roster.clubName(p.club), 18) + " " + rightAligned(p.fideId, 11);
 }

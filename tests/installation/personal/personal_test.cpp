@@ -326,6 +326,25 @@ TEST_F(PersonalTest, ALateEntryWhileARoundIsPairedLeavesTheHistoriesAndTheRoundA
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
 }
 
+TEST_F(PersonalTest, TheListShowsSixteenPlayersAPageAndANumberOpensTheForm) {
+    enterPlayers(desk, 20);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> pages = {
+        {{"2"}, "  1 Player 1 "},
+        {{"2", ""}, " 17 Player 17 "},
+        {{"2", "", "+"}, "  1 Player 1 "},
+        {{"2", "-"}, " 17 Player 17 "},
+    };
+    for (const auto& [typed, firstRow] : pages) {
+        run(typed);  // the input ends while the list is shown
+        EXPECT_EQ(desk.console.row(6).substr(0, firstRow.size()), firstRow) << typed.size();
+    }
+    EXPECT_EQ(desk.console.row(9), " 20 Player 20                  1020");
+
+    run({"2", "18", "Renamed", "", "", "", "", "", "", "", "", "", "0", "0"});
+    EXPECT_TRUE(shown("Player 18 has been saved."));
+    EXPECT_EQ(records(desk, namesFile).record(18), "Renamed             ");
+}
+
 TEST_F(PersonalTest, PlannedRoundsLieFromTheRoundBeingPlayedTo17) {
     struct Case {
         Phase phase;
