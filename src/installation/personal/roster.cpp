@@ -83,7 +83,7 @@ Roster Roster::read(Slot slot) {
         roster.status_ = readColumn(slot, Column::Status, n);
         roster.nationalRatings_ = readColumn(slot, Column::NationalRating, n);
     }
-    const RecordFile clubs = readRecordFile(slot, clubsFile);
+    const RecordFile clubs = readRecordFile(slot, clubNamesFile);
     for (int c = 1; c <= roster.control_.clubCount; ++c) {
         roster.clubNames_.push_back(trimmedLine(clubs.record(c)));
     }
@@ -194,11 +194,11 @@ void Roster::save() {
         putRecords(commit, slot_, historiesFile, histories_);
     }
     if (clubsChanged_) {
-        RecordFile clubs(clubsFile.length, clubsFile.filler);
+        RecordFile clubs(clubNamesFile.length, clubNamesFile.filler);
         for (int c = 1; c <= this->clubs(); ++c) {
             clubs.set(c, clubName(c));
         }
-        putRecords(commit, slot_, clubsFile, clubs);
+        putRecords(commit, slot_, clubNamesFile, clubs);
     }
     commit.put(slot_.fileName(controlRecordBase), formatControlRecord(control_));
     if (rebuildDue_) {

@@ -12,12 +12,8 @@
 
 namespace swiss::installation {
 
-inline constexpr int maxClubs = 512;
-inline constexpr std::size_t nameWidth = 20;
-inline constexpr std::size_t clubNameWidth = 20;
-
-// VEREIN: one club name a record, club c in record c.
-inline constexpr RecordLayout clubsFile{"VEREIN", clubNameWidth, ' '};
+inline constexpr std::size_t nameWidth = namesFile.length;
+inline constexpr std::size_t clubNameWidth = clubNamesFile.length;
 
 // The title as the master file codes it: its magnitude is the title (1 none), and a woman
 // has the negative of it, or 0 without a title.
