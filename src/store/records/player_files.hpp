@@ -29,6 +29,11 @@ inline constexpr int highCounterRecord = 1025;  // FDCODE, IDCODE, BIRTHDT
 // A text field that holds nothing is filled with this.
 inline constexpr char emptyFieldFiller = '/';
 
+// VEREIN: the club names, club c in record c for c = 1..club count. A player's club code
+// (BASIS0) is 0 for none or one of these numbers.
+inline constexpr RecordLayout clubNamesFile{"VEREIN", 20, ' '};
+inline constexpr int maxClubs = 512;
+
 // PLAYERS: a marker, 17 round entries of 6 characters, the status character.
 inline constexpr RecordLayout historiesFile{"PLAYERS", 104, ' '};
 

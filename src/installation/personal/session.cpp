@@ -1,0 +1,42 @@
+#include "installation/personal/session.hpp"
+
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::installation {
+
+std::string Personal::withCount(TextId id, long number) const {
+    return texts().inserted(id, numberItem(number));
+}
+
+bool Personal::isYes(std::string_view answer) const {
+    return answer == text(text::YesKey) || answer == text(text::YesKeySecond);
+}
+
+bool Personal::isNo(std::string_view answer) const {
+    return answer == text(text::NoKey) || answer == text(text::NoKeySecond);
+}
+
+std::string Personal::yesNoHint() const {
+    return "  <" + text(text::YesKey) + ">/<" + text(text::NoKey) + "> ";
+}
+
+void Personal::showHead(std::string_view heading) const {
+    desk.clear();
+    desk.showTitleLines(titles);
+    desk.showLine(heading);
+}
+
+void Personal::showNote(int row) {
+    if (!note.empty()) {
+        showMessage(row, note);
+        note.clear();
+    }
+}
+
+void Personal::showMessage(int row, std::string_view message) const {
+    desk.clearRow(row);
+    desk.show(message);
+}
+
+}  // namespace swiss::installation

@@ -1,0 +1,317 @@
+#include "installation/results/results.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "installation/results/round_sheet.hpp"
+#include "store/platform/files.hpp"
+#include "store/records/control_record.hpp"
+#include "store/records/player_files.hpp"
+#include "store/records/title_lines.hpp"
+#include "store/text/answers.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::installation {
+namespace {
+
+constexpr int headingRow = 2;
+constexpr int firstBoardRow = 4;
+constexpr int boardsPerPage = 16;
+constexpr int messageRow = 20;
+constexpr int keysRow = 21;
+constexpr int legendRow = 22;
+constexpr int promptRow = 23;
+constexpr std::size_t nameWidth = 20;
+constexpr std::size_t lineWidth = 79;
+
+// What RESULTS works on while the director types.
+struct Entry {
+    Desk& desk;
+    Slot slot;
+    ControlRecord control;
+    TitleLines titles;
+    ResultKeys keys;
+    RecordFile names;
+    RoundSheet sheet;
+    int current = 1;
+    std::string message;
+
+    [[nodiscard]] const ScreenTexts& texts() const { return desk.texts(); }
+    [[nodiscard]] const std::string& text(TextId id) const { return desk.texts()[id]; }
+    [[nodiscard]] bool complete() const { return control.phase == Phase::ResultsEntered; }
+};
+
+// Screen ------------------------------------------------------------------------------
+
+std::string resultText(const Entry& entry, const BoardRecord& board) {
+    const char code = board.resultCode();
+    const bool withoutPlay = board.forfeitMark() == "FF" && code != 'F';
+    std::string shown;
+    switch (code) {
+        case '2':
+            shown = "1-0";
+            break;
+        case '1':
+            shown = "1/2";
+            break;
+        case '0':
+            shown = "0-1";
+            break;
+        case '?':
+            shown = entry.text(text::ResultStillOpen);
+            break;
+        case 'F':
+            shown = "0-0";
+            break;
+        default:
+            return {};
+    }
+    return withoutPlay ? shown + " ff" : shown;
+}
+
+std::string sideText(const Entry& entry, int player) {
+    if (player == 0) {
+        return rightAligned(0, 3) + " " + leftAligned(entry.text(text::ByeBoardName), nameWidth);
+    }
+    return rightAligned(player, 3) + " " + leftAligned(entry.names.record(player), nameWidth);
+}
+
+std::string boardLine(const Entry& entry, int k) {
+    const BoardRecord& board = entry.sheet.board(k);
+    const std::string marker = k == entry.current ? ">" : " ";
+    if (isEmptyBoard(board)) {
+        return marker + rightAligned(k, 3);
+    }
+    return marker + rightAligned(k, 3) + "  " + sideText(entry, board.white) + " - " + sideText(entry, board.black) +
+           "  " + resultText(entry, board);
+}
+
+std::string keysLegend(const Entry& entry) {
+    const auto key = [&](std::string_view typed, std::string_view meaning) {
+        return "<" + std::string(typed) + ">=" + std::string(meaning) + "  ";
+    };
+    std::string legend = key(entry.keys[ResultKey::WhiteWins], "1-0") + key(entry.keys[ResultKey::Draw], "1/2") +
+                         key(entry.keys[ResultKey::BlackWins], "0-1") +
+                         key(entry.keys[ResultKey::StillOpen], entry.text(text::ResultStillOpen)) +
+                         key("0-0", entry.text(text::LegendBothLose)) +
+                         key(entry.text(text::QuitKey), entry.text(text::LegendLeave));
+    return legend.substr(0, lineWidth);
+}
+
+void showSheet(Entry& entry) {
+    Desk& desk = entry.desk;
+    const int pages = std::max(1, (entry.sheet.boardCount() + boardsPerPage - 1) / boardsPerPage);
+    const int page = (entry.current - 1) / boardsPerPage;
+    desk.clear();
+    desk.showLine(entry.titles.shown(1));
+    desk.moveTo(headingRow);
+    desk.show(leftAligned(entry.texts().inserted(text::HeadingResultsOfRound, numberItem(entry.sheet.round())), 60) +
+              entry.text(text::PageWord) + numberString(page + 1) + " /" + numberString(pages));
+    desk.moveTo(firstBoardRow);
+    const int first = page * boardsPerPage + 1;
+    const int last = std::min(entry.sheet.boardCount(), first + boardsPerPage - 1);
+    for (int k = first; k <= last; ++k) {
+        desk.showLine(boardLine(entry, k));
+    }
+    desk.moveTo(messageRow);
+    desk.show(entry.message.substr(0, lineWidth));
+    entry.message.clear();
+    desk.moveTo(keysRow);
+    desk.show(keysLegend(entry));
+    desk.moveTo(legendRow);
+    desk.show(entry.text(text::LegendOtherBoards));
+}
+
+// Saving ------------------------------------------------------------------------------
+
+RecordFile scoresOf(const RoundSheet& sheet) {
+    RecordFile scores(scoresFile.length, scoresFile.filler);
+    for (int k = 1; k <= sheet.boardCount(); ++k) {
+        scores.set(k, sheet.board(k).text());
+    }
+    return scores;
+}
+
+// Until the round is complete SCORES still holds the posted round, which the result list
+// reads; so the results go to a file of their own, and SCORES comes with phase 3.
+void saveWhileOpen(Entry& entry) {
+    entry.slot.replace(resultDraftBase, formatResultDraft(entry.sheet.draft()));
+    if (!entry.sheet.complete()) {
+        return;
+    }
+    entry.control.phase = Phase::ResultsEntered;
+    entry.control.handOver = HandOver::None;
+    Commit commit(entry.slot.directory());
+    commit.put(entry.slot.fileName(scoresFile.base), scoresOf(entry.sheet).content());
+    commit.put(entry.slot.fileName(controlRecordBase), formatControlRecord(entry.control));
+    commit.remove(entry.slot.fileName(resultDraftBase));
+    commit.apply();
+    entry.message = entry.texts().inserted(text::StatusResultsEntered, numberItem(entry.sheet.round()));
+}
+
+void saveComplete(Entry& entry) {
+    RecordFile scores = readRecordFile(entry.slot, scoresFile);
+    for (int k = 1; k <= entry.sheet.boardCount(); ++k) {
+        scores.set(k, entry.sheet.board(k).text());
+    }
+    writeRecordFile(entry.slot, scoresFile, scores);
+}
+
+void save(Entry& entry) {
+    if (entry.complete()) {
+        saveComplete(entry);
+    } else {
+        saveWhileOpen(entry);
+    }
+}
+
+// Answers ----------------------------------------------------------------------------
+
+std::string refusalText(const Entry& entry, ResultRefusal refusal) {
+    switch (refusal) {
+        case ResultRefusal::NotAKey:
+            return entry.text(text::NotAResultKey);
+        case ResultRefusal::ForfeitNeedsWinner:
+            return entry.text(text::ForfeitNeedsWinner);
+        case ResultRefusal::ByeIsDecided:
+            return entry.text(text::ByeIsDecided);
+        case ResultRefusal::None:
+            break;
+    }
+    return {};
+}
+
+// A reading of board k: taken and saved, or refused with its message.
+void enter(Entry& entry, int k, const ResultReading& reading) {
+    if (reading.refusal != ResultRefusal::None) {
+        entry.current = k;
+        entry.message = refusalText(entry, reading.refusal);
+        return;
+    }
+    entry.sheet.setResult(k, reading.area);
+    save(entry);
+    entry.current = entry.sheet.nextBoard(k);
+}
+
+bool isQuit(const Entry& entry, std::string_view typed) {
+    return typed == entry.text(text::QuitKey) || typed == entry.text(text::QuitKeySecond) || typed == "zzz" ||
+           typed == "ZZZ";
+}
+
+// A board number, alone (go there) or followed by a blank and its result.
+bool enterByNumber(Entry& entry, std::string_view typed) {
+    const auto digits = std::find_if(typed.begin(), typed.end(), [](unsigned char c) { return std::isdigit(c) == 0; });
+    const std::string_view number = typed.substr(0, static_cast<std::size_t>(digits - typed.begin()));
+    const std::string_view rest = typed.substr(number.size());
+    if (number.empty() || (!rest.empty() && rest.front() != ' ')) {
+        return false;
+    }
+    const long k = number.size() > 4 ? 0 : std::stol(std::string(number));
+    if (k < 1 || k > entry.sheet.boardCount()) {
+        entry.message = entry.text(text::NoSuchBoard);
+        return true;
+    }
+    const std::string result = trimmedLine(rest);
+    if (result.empty()) {
+        entry.current = static_cast<int>(k);
+        return true;
+    }
+    enter(entry, static_cast<int>(k), readResult(entry.keys, result, entry.sheet.board(static_cast<int>(k))));
+    return true;
+}
+
+// False when the director leaves.
+bool answer(Entry& entry, const std::string& typed) {
+    if (typed.empty()) {
+        entry.current = entry.sheet.boardCount() == 0 ? 1 : entry.current % entry.sheet.boardCount() + 1;
+        return true;
+    }
+    const ResultReading reading = entry.sheet.boardCount() == 0
+                                      ? ResultReading{{}, ResultRefusal::NotAKey}
+                                      : readResult(entry.keys, typed, entry.sheet.board(entry.current));
+    if (reading.refusal != ResultRefusal::NotAKey) {
+        enter(entry, entry.current, reading);
+        return true;
+    }
+    if (isQuit(entry, typed)) {
+        return false;
+    }
+    if (!enterByNumber(entry, typed)) {
+        entry.message = entry.text(text::NotAResultKey);
+    }
+    return true;
+}
+
+// Start ------------------------------------------------------------------------------
+
+std::vector<BoardRecord> boardsOf(const Slot& slot, const RecordLayout& file, int count) {
+    const RecordFile records = readRecordFile(slot, file);
+    std::vector<BoardRecord> boards;
+    for (int k = 1; k <= count; ++k) {
+        boards.push_back(BoardRecord::parse(records.record(k)));
+    }
+    return boards;
+}
+
+// Why there is nothing to enter, if there is nothing.
+std::optional<TextId> nothingToEnter(const ControlRecord& control) {
+    if (control.postedRounds >= maxRounds) {
+        return text::AllSeventeenRoundsPosted;
+    }
+    if (control.effectivePhase() == Phase::Unpaired) {
+        return text::StatusNextRoundNotPaired;
+    }
+    return std::nullopt;
+}
+
+Program runResults(Desk& desk) {
+    Slot slot = desk.activeSlot();
+    const ControlRecord control = readControlRecord(slot);
+    const TitleLines titles = readTitleLines(slot);
+    if (const auto reason = nothingToEnter(control)) {
+        desk.clear();
+        desk.showTitleLines(titles);
+        desk.showLine(desk.text(*reason));
+        desk.showLine(desk.text(text::PressEnter));
+        desk.waitForEnter();
+        return Program::MainDesk;
+    }
+    const int round = control.postedRounds + 1;
+    const bool open = control.effectivePhase() == Phase::Paired;
+    Entry entry{desk,
+                slot,
+                control,
+                titles,
+                readResultKeys(slot),
+                readRecordFile(slot, namesFile),
+                RoundSheet(round, boardsOf(slot, open ? pairsFile : scoresFile, control.boardsOf(round))),
+                1,
+                {}};
+    if (open) {
+        entry.sheet.takeUp(readResultDraft(slot));
+        entry.sheet.presetByes();
+        if (entry.sheet.complete()) {
+            saveWhileOpen(entry);
+        }
+    }
+    entry.current = entry.sheet.nextBoard(0);
+    for (;;) {
+        showSheet(entry);
+        desk.moveTo(promptRow);
+        const std::string prompt = entry.texts().inserted(text::PromptBoardResult, numberString(entry.current)) + " ";
+        if (!answer(entry, desk.askWholeLine(prompt))) {
+            break;
+        }
+    }
+    desk.clear();
+    return Program::MainDesk;
+}
+
+}  // namespace
+
+ProgramSpec resultsProgram() {
+    return {Program::Results, Trap::None, runResults};
+}
+
+}  // namespace swiss::installation
