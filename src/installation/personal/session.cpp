@@ -1,5 +1,6 @@
 #include "installation/personal/session.hpp"
 
+#include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -10,11 +11,11 @@ std::string Personal::withCount(TextId id, long number) const {
 }
 
 bool Personal::isYes(std::string_view answer) const {
-    return answer == text(text::YesKey) || answer == text(text::YesKeySecond);
+    return isKey(texts(), answer, keys::yes);
 }
 
 bool Personal::isNo(std::string_view answer) const {
-    return answer == text(text::NoKey) || answer == text(text::NoKeySecond);
+    return isKey(texts(), answer, keys::no);
 }
 
 std::string Personal::yesNoHint() const {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "installation/results/round_sheet.hpp"
+#include "store/dialogue/keys.hpp"
 #include "store/platform/files.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
@@ -195,8 +196,7 @@ void enter(Entry& entry, int k, const ResultReading& reading) {
 }
 
 bool isQuit(const Entry& entry, std::string_view typed) {
-    return typed == entry.text(text::QuitKey) || typed == entry.text(text::QuitKeySecond) || typed == "zzz" ||
-           typed == "ZZZ";
+    return isKey(entry.desk.texts(), typed, keys::quit) || typed == "zzz" || typed == "ZZZ";
 }
 
 // A board number, alone (go there) or followed by a blank and its result.

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "store/records/record_file.hpp"
+#include "store/records/player_files.hpp"
 
 namespace swiss {
 
 class Slot;
 
-// VEREIN: the name of club c in record c, for c = 1 to the club count of the control record.
-inline constexpr RecordLayout clubNamesFile{"VEREIN", 20, ' '};
-
+// The names of VEREIN (`clubNamesFile`): club c in record c, for c = 1 to the club count of
+// the control record.
 class ClubNames {
 public:
     // Records 1..clubCount; a missing file or record reads as blanks.
