@@ -1,6 +1,7 @@
 #include <array>
 
 #include "control/maindesk/menus.hpp"
+#include "store/dialogue/questions.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -70,24 +71,21 @@ void askPairingParameters(Session& session) {
     session.desk.showLine(session.text(text::ClubRuleSecondLine));
     session.desk.showLine();
     session.control.clubRuleBoard = askClubRuleBoard(session);
-    const bool firstRound = session.control.postedRounds <= 0;
+    if (session.control.postedRounds > 0) {
+        const bool relax =
+            askYesNo(session.desk, session.text(text::AskRelaxColourRules) + "  " + yesOrNo(session.texts()) + "  ",
+                     questionRow);
+        session.control.relaxation = relax ? 1 : 0;
+        return;
+    }
+    // Before round 1 the same switch tells whether the top seed gets White.
     for (;;) {
         session.desk.clearRow(questionRow);
-        if (firstRound) {
-            const std::string answer =
-                session.desk.ask(session.text(text::AskTopSeedColour) + " " + session.text(text::WhiteKey) + "/" +
-                                 session.text(text::BlackKey));
-            if (session.typed(answer, keys::white) || session.typed(answer, keys::black)) {
-                session.control.relaxation = session.typed(answer, keys::white) ? 1 : 0;
-                return;
-            }
-        } else {
-            const std::string answer =
-                session.desk.ask(session.text(text::AskRelaxColourRules) + "  " + yesOrNo(session.texts()) + "  ");
-            if (session.typed(answer, keys::yes) || session.typed(answer, keys::no)) {
-                session.control.relaxation = session.typed(answer, keys::yes) ? 1 : 0;
-                return;
-            }
+        const std::string answer = session.desk.ask(session.text(text::AskTopSeedColour) + " " +
+                                                    session.text(text::WhiteKey) + "/" + session.text(text::BlackKey));
+        if (session.typed(answer, keys::white) || session.typed(answer, keys::black)) {
+            session.control.relaxation = session.typed(answer, keys::white) ? 1 : 0;
+            return;
         }
     }
 }

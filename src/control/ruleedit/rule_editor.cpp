@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/dialogue/keys.hpp"
+#include "store/dialogue/questions.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -23,17 +24,7 @@ void RuleEditor::save() {
 }
 
 bool RuleEditor::storeThisChoice() const {
-    const std::string question = text(text::AskStoreChoice) + "  " + yesOrNo(desk.texts()) + "   ";
-    for (;;) {
-        desk.clearRow(questionRow);
-        const std::string answer = desk.ask(question);
-        if (isKey(desk.texts(), answer, keys::yes)) {
-            return true;
-        }
-        if (isKey(desk.texts(), answer, keys::no)) {
-            return false;
-        }
-    }
+    return askYesNo(desk, text(text::AskStoreChoice) + "  " + yesOrNo(desk.texts()) + "   ", questionRow);
 }
 
 std::optional<int> listChoice(double value, int lowest, int highest, const std::vector<int>& taken) {

@@ -6,6 +6,7 @@
 #include "prepare/handpair/pairing_check.hpp"
 #include "prepare/handpair/screen_pages.hpp"
 #include "store/dialogue/keys.hpp"
+#include "store/dialogue/questions.hpp"
 #include "store/platform/files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
@@ -141,17 +142,7 @@ void Editor::showHead() {
 }
 
 bool Editor::confirm() {
-    const std::string question = text(text::AskInputCorrect) + "  " + yesOrNo(desk_.texts()) + "  ";
-    for (;;) {
-        desk_.clearRow(confirmRow);
-        const std::string answer = desk_.ask(question);
-        if (isKey(desk_.texts(), answer, keys::yes)) {
-            return true;
-        }
-        if (isKey(desk_.texts(), answer, keys::no)) {
-            return false;
-        }
-    }
+    return askYesNo(desk_, text(text::AskInputCorrect) + "  " + yesOrNo(desk_.texts()) + "  ", confirmRow);
 }
 
 int Editor::askNumber(int row, const std::string& prompt, int low, int high, std::optional<int> onEnter) {

@@ -1,6 +1,7 @@
 #include "scoring/resfix/correction_dialogue.hpp"
 
 #include "store/dialogue/keys.hpp"
+#include "store/dialogue/questions.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -232,18 +233,10 @@ char CorrectionDialogue::askResult(const Opponent& opponent, char colour) {
 }
 
 bool CorrectionDialogue::confirmEntry(const RoundEntry& entry) {
-    for (;;) {
-        desk_.clearRow(row::confirmation);
-        desk_.show(desk_.texts().inserted(text::AskNewEntryCorrect, " " + shownEntry(entry, desk_.texts())) +
-                   keysHint(">   "));
-        const std::string answer = desk_.ask();
-        if (isKey(desk_.texts(), answer, keys::yes)) {
-            return true;
-        }
-        if (isKey(desk_.texts(), answer, keys::no)) {
-            return false;
-        }
-    }
+    return askYesNo(
+        desk_,
+        desk_.texts().inserted(text::AskNewEntryCorrect, " " + shownEntry(entry, desk_.texts())) + keysHint(">   "),
+        row::confirmation);
 }
 
 bool CorrectionDialogue::confirmPendingPair(int player, const RoundEntry& entry, int opponent,
@@ -252,17 +245,7 @@ bool CorrectionDialogue::confirmPendingPair(int player, const RoundEntry& entry,
     desk_.show(text(text::GameBecomesPending));
     desk_.clearRow(row::confirmation);
     desk_.show(entryLine(player, entry));
-    for (;;) {
-        desk_.clearRow(row::mirrorConfirmation);
-        desk_.show(entryLine(opponent, mirror) + keysHint(">   "));
-        const std::string answer = desk_.ask();
-        if (isKey(desk_.texts(), answer, keys::yes)) {
-            return true;
-        }
-        if (isKey(desk_.texts(), answer, keys::no)) {
-            return false;
-        }
-    }
+    return askYesNo(desk_, entryLine(opponent, mirror) + keysHint(">   "), row::mirrorConfirmation);
 }
 
 // Both players the entry names are checked in the protocol; a missing opponent is 0.
@@ -273,17 +256,7 @@ void CorrectionDialogue::accept(int player, int round, const RoundEntry& entry) 
 }
 
 bool CorrectionDialogue::isTheOneMeant(int row, int player) {
-    for (;;) {
-        desk_.clearRow(row);
-        desk_.show(names_.record(player) + "    " + text(text::AskRightPlayer) + keysHint("> "));
-        const std::string answer = desk_.ask("  ");
-        if (isKey(desk_.texts(), answer, keys::yes)) {
-            return true;
-        }
-        if (isKey(desk_.texts(), answer, keys::no)) {
-            return false;
-        }
-    }
+    return askYesNo(desk_, names_.record(player) + "    " + text(text::AskRightPlayer) + keysHint(">   "), row);
 }
 
 std::string CorrectionDialogue::keysHint(std::string_view after) const {
