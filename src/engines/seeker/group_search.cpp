@@ -38,6 +38,7 @@ void GroupSearch::run() {
         return;
     }
     fixCategories();
+    ++setting_.counts.searches;
     setting_.progress.groupStarted(n_, setting_.group.score);
     free_ = n_;
     p_ = 1;
@@ -117,6 +118,7 @@ bool GroupSearch::findPartner() {
             continue;
         }
         ++tests_;
+        ++setting_.counts.pairTests;
         const auto outcome = setting_.test.test(setting_.group.player(p_), setting_.group.player(*candidate),
                                                 pairsMade(), clubRefusals_);
         setting_.progress.pairTested();
@@ -276,7 +278,11 @@ bool GroupSearch::boundingOn() const {
 }
 
 bool GroupSearch::branchMayImprove(int makersFrom) {
-    return bound_.mayImprove(makersFrom);
+    if (bound_.mayImprove(makersFrom)) {
+        return true;
+    }
+    ++setting_.counts.branchesSkipped;
+    return false;
 }
 
 }  // namespace swiss::engines::seeker

@@ -21,6 +21,7 @@ struct SearchSetting {
     std::vector<LeftoverCost> leftover;  // by position, element 0 unused
     Shortcuts shortcuts;
     PairingProgress& progress;
+    SearchCounts& counts;
 };
 
 // One depth-first search of a score group. Every free position in turn takes the next

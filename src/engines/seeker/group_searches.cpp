@@ -54,7 +54,8 @@ void searchGroup(RoundState& state, BestPairing& best) {
                                 state.mode};
     const SearchSetting setting{
         state.group,          state.inputs.field,  SeekPairTest(state.inputs.field, state.inputs.history, limits),
-        leftoverCosts(state), state.run.shortcuts, state.progress};
+        leftoverCosts(state), state.run.shortcuts, state.progress,
+        state.counts};
     GroupSearch(setting, best).run();
 }
 

@@ -98,6 +98,7 @@ RoundState::RoundState(const SeekerInputs& given, const SeekerRun& how)
     : inputs(given),
       run(how),
       progress(how.progress != nullptr ? *how.progress : silence),
+      counts(how.counts != nullptr ? *how.counts : uncounted),
       meeting(given.field, given.history),
       whiteSeekers{given.whiteSeekers},
       blackSeekers{given.blackSeekers},

@@ -91,6 +91,8 @@ struct RoundState {
     SeekerRun run;
     SilentProgress silence;
     PairingProgress& progress;
+    SearchCounts uncounted;
+    SearchCounts& counts;
     MeetingRule meeting;
 
     SeekerList whiteSeekers;

@@ -57,11 +57,19 @@ public:
     virtual void beforeSearch(const GroupView& view) = 0;
 };
 
+// What the searches of a run did.
+struct SearchCounts {
+    long searches = 0;
+    long pairTests = 0;
+    long branchesSkipped = 0;
+};
+
 struct SeekerRun {
     SeekerProgram program = SeekerProgram::Pairing;
     Shortcuts shortcuts;
     PairingProgress* progress = nullptr;  // none: nothing is shown
     GroupObserver* observer = nullptr;
+    SearchCounts* counts = nullptr;  // none: not counted
 };
 
 // Pairs round R+1 (R = the history's rounds) score group by score group from the top; the
