@@ -28,7 +28,7 @@ void pairWholeTournament(benchmark::State& state, const Field& field) {
     std::vector<double> rounds;
     seeker::SearchCounts counts;
     std::uint64_t seed = 1;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
         for (int r = 0; r < field.rounds; ++r) {
