@@ -19,19 +19,15 @@ bool lower(double cost, long squares, double bestCost, long bestSquares) {
 
 }  // namespace
 
-bool BranchBound::mayImprove(int makersFrom) {
+bool BranchBound::mayImprove(int pairsKept, int makersFrom) {
     const Shortcuts& shortcuts = search_.setting().shortcuts;
-    if (clubRefusalPossible(makersFrom)) {
+    const std::vector<int> freePositions = freeWithout(pairsKept);
+    if (clubRefusalPossible(freePositions, pairsKept, makersFrom)) {
         return true;
     }
-    std::vector<int> freePositions;
     int givenUp = 0;
     for (int i = 1; i <= search_.size(); ++i) {
-        if (search_.isFree(i)) {
-            freePositions.push_back(i);
-        } else if (search_.isGivenUp(i)) {
-            ++givenUp;
-        }
+        givenUp += search_.isGivenUp(i) ? 1 : 0;
     }
     MaximumMatching matching(static_cast<int>(freePositions.size()));
     for (std::size_t a = 0; a < freePositions.size(); ++a) {
@@ -43,7 +39,7 @@ bool BranchBound::mayImprove(int makersFrom) {
             }
         }
     }
-    const int mostPairs = search_.pairsMade() + matching.solve();
+    const int mostPairs = pairsKept + matching.solve();
     const int leftFree = static_cast<int>(freePositions.size()) - 2 * matching.size();
     const BestPairing& best = search_.best();
     if (shortcuts.pairBound) {
@@ -59,15 +55,35 @@ bool BranchBound::mayImprove(int makersFrom) {
     return true;
 }
 
+// The positions free once the pairs after the first `pairsKept` come off, in order.
+std::vector<int> BranchBound::freeWithout(int pairsKept) const {
+    std::vector<bool> free(static_cast<std::size_t>(search_.size()) + 1, false);
+    for (int i = 1; i <= search_.size(); ++i) {
+        free[static_cast<std::size_t>(i)] = search_.isFree(i);
+    }
+    const auto& pairs = search_.pairs();
+    for (auto pair = pairs.begin() + pairsKept; pair != pairs.end(); ++pair) {
+        free[static_cast<std::size_t>(pair->white)] = true;
+        free[static_cast<std::size_t>(pair->black)] = true;
+    }
+    std::vector<int> positions;
+    for (int i = 1; i <= search_.size(); ++i) {
+        if (free[static_cast<std::size_t>(i)]) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
+}
+
 // While the club rule applies, two members of one club among the free players may be tested
 // on a board it forbids.
-bool BranchBound::clubRefusalPossible(int makersFrom) const {
+bool BranchBound::clubRefusalPossible(const std::vector<int>& freePositions, int pairsKept, int makersFrom) const {
     const SeekPairTest& test = search_.setting().test;
     if (!test.clubRuleApplies(search_.clubRefusals())) {
         return false;
     }
     const PairTestLimits& limits = test.limits();
-    const int lastBoard = limits.committedBoards + search_.pairsMade() + search_.freeCount() / 2;
+    const int lastBoard = limits.committedBoards + pairsKept + static_cast<int>(freePositions.size()) / 2;
     if (lastBoard < limits.clubRuleBoard) {
         return false;
     }
@@ -75,10 +91,7 @@ bool BranchBound::clubRefusalPossible(int makersFrom) const {
     const Field& field = search_.setting().field;
     std::unordered_set<int> clubs;
     std::unordered_set<int> makerClubs;
-    for (int i = 1; i <= search_.size(); ++i) {
-        if (!search_.isFree(i)) {
-            continue;
-        }
+    for (const int i : freePositions) {
         const int club = field[group.player(i)].club;
         if (club <= 0) {
             continue;

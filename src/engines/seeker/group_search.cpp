@@ -66,6 +66,10 @@ void GroupSearch::run() {
                     return;
                 }
                 continue;
+            case Step::BackedOut:
+                continue;
+            case Step::SearchOver:
+                return;
         }
     }
 }
@@ -95,8 +99,17 @@ int GroupSearch::partnerCategory(const Position& position) const {
 GroupSearch::Step GroupSearch::step() {
     bool searching = isFree(p_);
     for (;;) {
-        if (searching && !findPartner()) {
-            return Step::OutOfCandidates;
+        if (searching) {
+            switch (findPartner()) {
+                case Partner::Found:
+                    break;
+                case Partner::OutOfCandidates:
+                    return Step::OutOfCandidates;
+                case Partner::BackedOut:
+                    return Step::BackedOut;
+                case Partner::SearchOver:
+                    return Step::SearchOver;
+            }
         }
         ++p_;
         if (p_ > n_ || free_ <= 1) {
@@ -111,8 +124,11 @@ GroupSearch::Step GroupSearch::step() {
     }
 }
 
-// Tries p's candidates in order until one passes the pair test, and pairs them.
-bool GroupSearch::findPartner() {
+// Tries p's candidates in order until one passes the pair test, and pairs them. A pair
+// whose branch cannot beat the best comes off at once; the first time that happens, the
+// walk also looks whether it can back out further.
+GroupSearch::Partner GroupSearch::findPartner() {
+    bool skipped = false;
     while (const auto candidate = nextCandidate()) {
         if (*candidate == p_ || !isFree(*candidate)) {
             continue;
@@ -126,13 +142,23 @@ bool GroupSearch::findPartner() {
             continue;
         }
         makePair(*candidate, outcome.makerPlaysWhite);
-        if (boundingOn() && !branchMayImprove(p_ + 1)) {
+        if (boundingOn() && !branchMayImprove(pairsMade(), p_ + 1)) {
             takeBackLast();
+            if (!skipped) {
+                skipped = true;
+                const int maker = p_;
+                if (!backOutOfWhatCannotImprove()) {
+                    return Partner::SearchOver;
+                }
+                if (p_ != maker) {
+                    return Partner::BackedOut;
+                }
+            }
             continue;
         }
-        return true;
+        return Partner::Found;
     }
-    return false;
+    return Partner::OutOfCandidates;
 }
 
 std::optional<int> GroupSearch::nextCandidate() {
@@ -183,17 +209,48 @@ void GroupSearch::takeBackLast() {
     restartAfter(p_);
 }
 
-// After a rated pairing. While the rest of the branch above cannot beat the best, it is left
-// at once; false when that leaves the whole search.
+// After a rated pairing; false when the rest of the search cannot beat the best.
 bool GroupSearch::resumeAfterTakeBack() {
     takeBackLast();
-    while (boundingOn() && !branchMayImprove(p_)) {
-        if (pairs_.empty()) {
-            return false;
-        }
+    return !boundingOn() || backOutOfWhatCannotImprove();
+}
+
+// Leaves the branches on the path whose rest cannot beat the best; false when that is the
+// whole search.
+bool GroupSearch::backOutOfWhatCannotImprove() {
+    const int keep = pairsWorthKeeping();
+    if (keep < 0) {
+        return false;
+    }
+    while (pairsMade() > keep) {
         takeBackLast();
     }
     return true;
+}
+
+// The rest of the branch of each pair on the path holds the rest of every deeper one, so
+// when the deepest may still improve the walk goes on, when not even the whole rest of the
+// search may it ends, and otherwise halving finds a pair whose branch can be left while
+// the one above it may improve. The pairs to keep, or -1 to end the search.
+int GroupSearch::pairsWorthKeeping() {
+    const int made = pairsMade();
+    if (branchMayImprove(made, p_)) {
+        return made;
+    }
+    if (made == 0 || !branchMayImprove(0, pairs_.front().maker())) {
+        return -1;
+    }
+    int improvable = 0;
+    int hopeless = made;
+    while (hopeless - improvable > 1) {
+        const int middle = (improvable + hopeless) / 2;
+        if (branchMayImprove(middle, pairs_[static_cast<std::size_t>(middle)].maker())) {
+            improvable = middle;
+        } else {
+            hopeless = middle;
+        }
+    }
+    return hopeless - 1;
 }
 
 bool GroupSearch::giveUpAndGoOn() {
@@ -277,8 +334,8 @@ bool GroupSearch::boundingOn() const {
     return (shortcuts.pairBound || shortcuts.leftoverBound) && tests_ >= shortcuts.testsBeforeBounding;
 }
 
-bool GroupSearch::branchMayImprove(int makersFrom) {
-    if (bound_.mayImprove(makersFrom)) {
+bool GroupSearch::branchMayImprove(int pairsKept, int makersFrom) {
+    if (bound_.mayImprove(pairsKept, makersFrom)) {
         return true;
     }
     ++setting_.counts.branchesSkipped;

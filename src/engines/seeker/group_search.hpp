@@ -40,13 +40,15 @@ public:
     [[nodiscard]] bool isFree(int position) const { return at(position).partner == freePosition; }
     [[nodiscard]] bool isGivenUp(int position) const { return at(position).partner == givenUpPosition; }
     [[nodiscard]] int pairsMade() const { return static_cast<int>(pairs_.size()); }
+    [[nodiscard]] const std::vector<SearchPair>& pairs() const { return pairs_; }
     [[nodiscard]] int freeCount() const { return free_; }
     [[nodiscard]] int clubRefusals() const { return clubRefusals_; }
     [[nodiscard]] const SearchSetting& setting() const { return setting_; }
     [[nodiscard]] const BestPairing& best() const { return best_; }
 
 private:
-    enum class Step { OutOfCandidates, EndReached, RatePairing };
+    enum class Step { OutOfCandidates, EndReached, RatePairing, BackedOut, SearchOver };
+    enum class Partner { Found, OutOfCandidates, BackedOut, SearchOver };
     static constexpr int freePosition = -1;
     static constexpr int givenUpPosition = 999;
     static constexpr int attemptCount = 5;
@@ -63,11 +65,13 @@ private:
     [[nodiscard]] int partnerCategory(const Position& position) const;
 
     Step step();
-    bool findPartner();
+    Partner findPartner();
     std::optional<int> nextCandidate();
     void makePair(int candidate, bool makerPlaysWhite);
     void takeBackLast();
     bool resumeAfterTakeBack();
+    bool backOutOfWhatCannotImprove();
+    [[nodiscard]] int pairsWorthKeeping();
     bool giveUpAndGoOn();
     void restartAfter(int position);
     [[nodiscard]] std::optional<int> firstFreeWithCandidatesLeft() const;
@@ -75,7 +79,7 @@ private:
 
     void rate();
     [[nodiscard]] bool boundingOn() const;
-    [[nodiscard]] bool branchMayImprove(int makersFrom);
+    [[nodiscard]] bool branchMayImprove(int pairsKept, int makersFrom);
 
     [[nodiscard]] Position& at(int position) { return positions_[static_cast<std::size_t>(position)]; }
     [[nodiscard]] const Position& at(int position) const { return positions_[static_cast<std::size_t>(position)]; }
