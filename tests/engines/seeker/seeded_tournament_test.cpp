@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/frame/rules.hpp"
 #include "engines/seeker/seeker.hpp"
 #include "engines/trial/trial_tournament.hpp"
 
@@ -172,6 +173,38 @@ TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
     compare(hardSearches(), true);
     for (std::size_t k = 0; k < trials.size(); ++k) {
         EXPECT_GT(skipped[k], 0) << "shortcut set " << k << " never skipped a branch";
+    }
+}
+
+// Twelve leaders of whom seven must play Black cannot all be paired, so their search finds
+// no pairing without cost and walks every pairing that leaves two over; which two float
+// down decides the rest of the round.
+TEST(CraftedGroups, SevenOfTwelveWhoMustPlayBlack) {
+    constexpr int players = 18;
+    constexpr int leaders = 12;
+    SeekerInputs inputs{Field(players), OpponentHistory(players, 5), {}, {}, 256, 0};
+    for (int p = 1; p <= players; ++p) {
+        PlayerValues& v = inputs.field[p];
+        const bool leader = p <= leaders;
+        v.pairingScore = leader ? 6 : 2;
+        v.rating = 2400 - 37 * p % 700;
+        v.opponentsRating = 1500 + 53 * p % 400;
+        v.colourDifference = p <= 7 ? 2 : p % 3 - 1;
+        v.colourRun = p % 2;
+        for (int r = 1; r <= 5; ++r) {
+            const int below = leaders + 1 + (p + r) % (players - leaders);
+            inputs.history.setOpponent(p, r, below == p ? 0 : below);
+        }
+        (colourValue(v) < 0 ? inputs.whiteSeekers : inputs.blackSeekers).push_back(p);
+    }
+    SearchCounts plainCounts;
+    const auto plain = pairColourSeekers(inputs, runWith(SeekerProgram::Pairing, Shortcuts::none(), &plainCounts));
+    EXPECT_GT(plainCounts.pairTests, 100000);
+    for (const Shortcuts& shortcuts : {Shortcuts{true, true, 0}, Shortcuts{}}) {
+        SearchCounts counts;
+        EXPECT_EQ(pairColourSeekers(inputs, runWith(SeekerProgram::Pairing, shortcuts, &counts)), plain);
+        EXPECT_GT(counts.branchesSkipped, 0);
+        EXPECT_LT(counts.pairTests, plainCounts.pairTests);
     }
 }
 
