@@ -63,6 +63,16 @@ TEST(SeekView, APrinterNotReadyStartsTheListingAgainFromTheTop) {
     EXPECT_NE(fixture.console.transcript().find("Please make the printer ready."), std::string::npos);
 }
 
+// Before round 1 the line-up leaves both lists empty: no group, only the closing form feed.
+TEST(SeekView, WithBothListsEmptyOnlyTheFormFeedIsPrinted) {
+    SeekerFixture fixture;
+    fixture.putFile("BASIS32.TN1", numberLines({0}));
+    fixture.putFile("BASIS33.TN1", numberLines({0}));
+    fixture.files().remove("PLAYERS.TN1");
+    EXPECT_EQ(fixture.run(seekViewProgram(), {}).successor, Program::MainDesk);
+    EXPECT_EQ(fixture.printer.paper(), "\f\r\n");
+}
+
 // An upfloater shows his own score with the remark; a pulled-up white seeker is marked as
 // one.
 TEST(SeekView, AnUpfloaterShowsHisOwnScore) {
