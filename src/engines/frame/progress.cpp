@@ -35,7 +35,7 @@ void ScreenProgress::pairTested() {
 }
 
 void ScreenProgress::showCount() {
-    desk_.moveTo(counterRow_, layout_.column);
+    desk_.moveTo(counterRow_ + layout_.countRowOffset, layout_.column);
     desk_.showLine(numberItem(pairTests_));
 }
 

@@ -29,13 +29,16 @@ public:
 
 // Where the progress lines go. A row counter starts at `firstRow`; each group line goes
 // `groupRowOffset` rows below it, the counter then grows by 2 and the screen is cleared
-// (counter back to `firstRow`) once it passes `lastRow`; the pair-test count stands at the
-// counter row.
+// (counter back to `firstRow`) once it passes `lastRow`; the pair-test count stands
+// `countRowOffset` rows below the counter. The colour-seeker layout is the default; one
+// whose counter grows before its group line, with the count just below that line, is
+// {0, 2, 20, 5, 1}.
 struct ProgressLayout {
     int firstRow = 2;
     int groupRowOffset = 1;
     int lastRow = 20;
     int column = 5;
+    int countRowOffset = 0;
 };
 
 // The progress lines on the director's screen. The pair-test count is a single-precision

@@ -27,5 +27,15 @@ TEST(ScreenProgress, GroupLinesTwoRowsApartAndTheCountBelowTheLast) {
     EXPECT_EQ(progress.pairTests(), 2.0F);
 }
 
+TEST(ScreenProgress, ACounterThatGrowsFirstWithTheCountBelowItsGroupLine) {
+    testing::DeskFixture fixture;
+    Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+    ScreenProgress progress(desk, {0, 2, 20, 5, 1});
+    progress.groupStarted(6, 4);
+    progress.pairTested();
+    EXPECT_EQ(fixture.console.row(2), "     6  --->  2");
+    EXPECT_EQ(fixture.console.row(3), "     1");
+}
+
 }  // namespace
 }  // namespace swiss::engines
