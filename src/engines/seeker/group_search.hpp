@@ -41,7 +41,6 @@ public:
     [[nodiscard]] bool isGivenUp(int position) const { return at(position).partner == givenUpPosition; }
     [[nodiscard]] int pairsMade() const { return static_cast<int>(pairs_.size()); }
     [[nodiscard]] const std::vector<SearchPair>& pairs() const { return pairs_; }
-    [[nodiscard]] int freeCount() const { return free_; }
     [[nodiscard]] int clubRefusals() const { return clubRefusals_; }
     [[nodiscard]] const SearchSetting& setting() const { return setting_; }
     [[nodiscard]] const BestPairing& best() const { return best_; }
