@@ -1,0 +1,47 @@
+#include "engines/seekview/seekview.hpp"
+
+#include "engines/frame/progress.hpp"
+#include "engines/seeker/seeker.hpp"
+#include "engines/seeker/seeker_inputs.hpp"
+#include "engines/seekview/group_listing.hpp"
+#include "store/records/player_files.hpp"
+
+namespace swiss::engines {
+namespace {
+
+constexpr ProgressLayout seekerProgress{};
+
+std::vector<std::string> namesOf(const Slot& slot, int players) {
+    const RecordFile file = readRecordFile(slot, namesFile);
+    std::vector<std::string> names(1);
+    for (int p = 1; p <= players; ++p) {
+        names.push_back(file.record(p));
+    }
+    return names;
+}
+
+// The listing goes to the printer whatever output device the director chose.
+Program listColourSeekerGroups(Desk& desk) {
+    desk.clear();
+    const ScreenTexts& texts = desk.texts();
+    Slot slot = desk.activeSlot();
+    const ControlRecord control = readControlRecord(slot);
+    GroupListing listing(desk.printer(), texts, namesOf(slot, control.playerCount));
+    const seeker::SeekerInputs inputs = seeker::readSeekerInputs(slot, control);
+    ScreenProgress progress(desk, seekerProgress);
+    seeker::SeekerRun run;
+    run.program = seeker::SeekerProgram::Listing;
+    run.progress = &progress;
+    run.observer = &listing;
+    (void)seeker::pairColourSeekers(inputs, run);
+    listing.finish();
+    return Program::MainDesk;
+}
+
+}  // namespace
+
+ProgramSpec seekViewProgram() {
+    return {Program::SeekView, Trap::Standard, listColourSeekerGroups};
+}
+
+}  // namespace swiss::engines

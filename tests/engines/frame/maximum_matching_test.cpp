@@ -1,0 +1,110 @@
+#include "engines/frame/maximum_matching.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace swiss::engines {
+namespace {
+
+using Edges = std::vector<std::pair<int, int>>;
+
+// The largest matching by trying every way, for graphs small enough.
+int bruteForce(int n, const Edges& edges, std::uint32_t used = 0) {
+    int best = 0;
+    for (const auto& [a, b] : edges) {
+        const std::uint32_t both = (1U << static_cast<unsigned>(a)) | (1U << static_cast<unsigned>(b));
+        if (a != b && (used & both) == 0) {
+            best = std::max(best, 1 + bruteForce(n, edges, used | both));
+        }
+    }
+    return best;
+}
+
+Edges withoutVertex(const Edges& edges, int v) {
+    Edges kept;
+    for (const auto& e : edges) {
+        if (e.first != v && e.second != v) {
+            kept.push_back(e);
+        }
+    }
+    return kept;
+}
+
+Edges randomGraph(int n, int percent, std::uint64_t& state) {
+    Edges edges;
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            if (static_cast<int>((state >> 33U) % 100U) < percent) {
+                edges.emplace_back(a, b);
+            }
+        }
+    }
+    return edges;
+}
+
+MaximumMatching solved(int n, const Edges& edges) {
+    MaximumMatching matching(n);
+    for (const auto& [a, b] : edges) {
+        matching.addEdge(a, b);
+    }
+    matching.solve();
+    return matching;
+}
+
+// Odd cycles force the search to shrink blossoms; the graphs are small enough to check every
+// answer by brute force: the size, that the mates are edges, and who can be left over (a
+// vertex can be missed by a maximum matching exactly when removing it keeps the size).
+TEST(MaximumMatching, AgreesWithBruteForceOnRandomGraphs) {
+    std::uint64_t state = 7;
+    for (int round = 0; round < 300; ++round) {
+        const int n = 2 + round % 10;
+        const Edges edges = randomGraph(n, 15 + (round * 7) % 60, state);
+        MaximumMatching matching = solved(n, edges);
+        const int size = bruteForce(n, edges);
+        ASSERT_EQ(matching.size(), size) << "graph " << round;
+        int matched = 0;
+        for (int v = 0; v < n; ++v) {
+            const int mate = matching.mate(v);
+            if (mate == MaximumMatching::unmatched) {
+                continue;
+            }
+            ++matched;
+            EXPECT_EQ(matching.mate(mate), v);
+            EXPECT_TRUE(std::find(edges.begin(), edges.end(), std::pair{std::min(v, mate), std::max(v, mate)}) !=
+                        edges.end());
+        }
+        EXPECT_EQ(matched, 2 * size);
+        const std::vector<bool> missable = matching.missable();
+        for (int v = 0; v < n; ++v) {
+            EXPECT_EQ(missable[static_cast<std::size_t>(v)], bruteForce(n, withoutVertex(edges, v)) == size)
+                << "graph " << round << ", vertex " << v;
+        }
+    }
+}
+
+TEST(MaximumMatching, BlossomOnTheWayToAPerfectMatching) {
+    // A triangle 0-1-2 whose corners lead on to 3 and, through 4-5, to 6; matched greedily
+    // 0-1 and 2-3 first, the path to 6 runs through the triangle.
+    const Edges edges = {{0, 1}, {1, 2}, {0, 2}, {2, 3}, {0, 4}, {4, 5}, {5, 6}, {1, 7}};
+    MaximumMatching matching = solved(8, edges);
+    EXPECT_EQ(matching.size(), 4);
+    EXPECT_TRUE(matching.perfect());
+}
+
+TEST(MaximumMatching, GraphsWithoutEdgesOrVertices) {
+    MaximumMatching none(0);
+    EXPECT_EQ(none.solve(), 0);
+    EXPECT_TRUE(none.perfect());
+    MaximumMatching lonely(3);
+    lonely.addEdge(1, 1);
+    EXPECT_EQ(lonely.solve(), 0);
+    EXPECT_EQ(lonely.missable(), std::vector<bool>(3, true));
+}
+
+}  // namespace
+}  // namespace swiss::engines
