@@ -1,5 +1,6 @@
 #include "store/text/numbers.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -67,6 +68,16 @@ std::string leftAligned(std::string_view text, std::size_t width) {
 
 std::string rightAligned(long value, std::size_t width) {
     return rightAligned(numberString(value), width);
+}
+
+std::string patterned(double value, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    text.pop_back();
+    return text.size() > pattern.size() ? "%" + text : rightAligned(text, pattern.size());
 }
 
 long roundHalfEven(double value) {
