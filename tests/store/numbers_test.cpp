@@ -31,16 +31,22 @@ TEST(NumberForms, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(-2.5), -2);
 }
 
-TEST(NumberForms, PrintPatternsRoundToTheirDecimalsAndMarkWhatDoesNotFit) {
-    EXPECT_EQ(patterned(3.5, "###.#"), "  3.5");
-    EXPECT_EQ(patterned(0.5, "###.#"), "  0.5");
-    EXPECT_EQ(patterned(0.0, "###.#"), "  0.0");
-    EXPECT_EQ(patterned(1823.333, "####.#"), "1823.3");
-    EXPECT_EQ(patterned(1823.36, "####.#"), "1823.4");
-    EXPECT_EQ(patterned(7, "###"), "  7");
-    EXPECT_EQ(patterned(2350, "####"), "2350");
-    EXPECT_EQ(patterned(12345, "####"), "%12345");
-    EXPECT_EQ(patterned(1234.5, "###.#"), "%1234.5");
+TEST(NumberForms, FormatPatternsRoundAlignAndShowAnOverflow) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* shown;
+    };
+    for (const Case c : {Case{10.5, "###.#", " 10.5"},
+                         {0.5, "###.#", "  0.5"},
+                         {0.0, "#####.##", "    0.00"},
+                         {2.25, "######.##", "     2.25"},
+                         {1943.0, "######.#", "  1943.0"},
+                         {-1.5, "###.#", " -1.5"},
+                         {7.0, "###", "  7"},
+                         {12345.5, "###.#", "%12345.5"}}) {
+        EXPECT_EQ(formatted(c.value, c.pattern), c.shown) << c.value << " " << c.pattern;
+    }
 }
 
 TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {

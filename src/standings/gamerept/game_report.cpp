@@ -122,15 +122,15 @@ private:
         const ResultShown result = resultShown(entry.result);
         halfPoints += result.halfPoints;
         return rightAligned(round, 3) + "   " + colourShown(entry.colour) + "   " + opponentShown(entry) + "   " +
-               result.text + "  " + patterned(halfPoints / 2.0, "###.#");
+               result.text + "  " + formatted(halfPoints / 2.0, "###.#");
     }
 
     [[nodiscard]] std::string tieBreak(int p) const {
         const double value = context_.tables.firstValue(p);
         if (context_.primarySystem > lastHalfPointSystem) {
-            return texts_[text::HeadingSum] + ": " + patterned(value, "######.#");
+            return texts_[text::HeadingSum] + ": " + formatted(value, "######.#");
         }
-        return texts_[text::HeadingBuchholz] + ": " + patterned(value / 2.0, "#####.#");
+        return texts_[text::HeadingBuchholz] + ": " + formatted(value / 2.0, "#####.#");
     }
 
     // The function stands under the signer's name: place, comma, date and ten blanks take

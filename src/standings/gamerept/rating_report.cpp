@@ -92,8 +92,8 @@ public:
         identity(p, player, pass);
         ratedPart(games);
         unratedPart(games);
-        out_.line("Final Ranking: " + patterned(place, "###") + blanks(23) + "Total Points:           " +
-                  patterned((games.ratedHalfPoints + games.unratedHalfPoints) / 2.0, "###.#"));
+        out_.line("Final Ranking: " + formatted(place, "###") + blanks(23) + "Total Points:           " +
+                  formatted((games.ratedHalfPoints + games.unratedHalfPoints) / 2.0, "###.#"));
         signature();
         out_.code(PrinterCode::CondensedOn);
         out_.line(context_.footer.first);
@@ -148,7 +148,7 @@ private:
         const std::string word = player.isWoman() ? "woman player" : "player";
         if (pass == Pass::Rated) {
             out_.line(head + "    Country: " + player.federation + "        ELO-FIDE " +
-                      patterned(player.fideRating, "####"));
+                      formatted(player.fideRating, "####"));
         } else {
             out_.line(head + "  Country: " + player.federation + "  unrated " + word);
         }
@@ -164,8 +164,8 @@ private:
             out_.line(line);
         }
         const float average = games.ratingSum / static_cast<float>(games.ratedGames);
-        out_.line("Rated Opp. average Rating " + patterned(average, "####.#") + "           Points vs. Rated Opp. " +
-                  patterned(games.ratedHalfPoints / 2.0, "###.#") + " of" + numberItem(games.ratedGames));
+        out_.line("Rated Opp. average Rating " + formatted(average, "####.#") + "           Points vs. Rated Opp. " +
+                  formatted(games.ratedHalfPoints / 2.0, "###.#") + " of" + numberItem(games.ratedGames));
     }
 
     void unratedPart(const GameSplit& games) {
@@ -173,7 +173,7 @@ private:
         for (const std::string& line : games.unratedLines) {
             out_.line(line);
         }
-        out_.line(blanks(41) + "Points vs. Unrated Opp. " + patterned(games.unratedHalfPoints / 2.0, "###.#"));
+        out_.line(blanks(41) + "Points vs. Unrated Opp. " + formatted(games.unratedHalfPoints / 2.0, "###.#"));
     }
 
     // The function stands under the signer's name: place, comma, date and six blanks take 36

@@ -1,6 +1,5 @@
 #include "store/text/numbers.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -70,14 +69,16 @@ std::string rightAligned(long value, std::size_t width) {
     return rightAligned(numberString(value), width);
 }
 
-std::string patterned(double value, std::string_view pattern) {
+std::string formatted(double value, std::string_view pattern) {
     const auto point = pattern.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    text.pop_back();
-    return text.size() > pattern.size() ? "%" + text : rightAligned(text, pattern.size());
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    const std::string_view text(digits);
+    if (text.size() > pattern.size()) {
+        return "%" + std::string(text);
+    }
+    return rightAligned(text, pattern.size());
 }
 
 long roundHalfEven(double value) {
