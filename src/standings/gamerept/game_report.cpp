@@ -14,8 +14,6 @@ constexpr int roundsAlwaysListed = 13;
 // reports still share a page.
 constexpr int roundsWithLineAbove = 15;
 constexpr int roundsWithLineBelow = 17;
-// Systems above this one rank by a rating sum or a performance, not by half points.
-constexpr int lastHalfPointSystem = 6;
 
 struct ResultShown {
     std::string text;
@@ -127,7 +125,7 @@ private:
 
     [[nodiscard]] std::string tieBreak(int p) const {
         const double value = context_.tables.firstValue(p);
-        if (context_.primarySystem > lastHalfPointSystem) {
+        if (context_.primaryRanksAlone) {
             return texts_[text::HeadingSum] + ": " + formatted(value, "######.#");
         }
         return texts_[text::HeadingBuchholz] + ": " + formatted(value / 2.0, "#####.#");

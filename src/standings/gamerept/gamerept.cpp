@@ -34,7 +34,7 @@ struct Run {
     const ReportTables tables;
     const TitleAbbreviations abbreviations;
     const ListFooter footer;
-    const int primarySystem;
+    const bool primaryRanksAlone;
     std::optional<Certification> certification;
 
     [[nodiscard]] const ScreenTexts& texts() const { return desk.texts(); }
@@ -113,8 +113,8 @@ std::optional<Places> askPlaces(Run& run, const std::string& heading) {
 }
 
 void printReports(Run& run, Report report, const Places& places) {
-    const ReportContext context{run.tables, run.texts(),        run.abbreviations, run.titles,
-                                run.footer, *run.certification, run.primarySystem};
+    const ReportContext context{run.tables, run.texts(),        run.abbreviations,    run.titles,
+                                run.footer, *run.certification, run.primaryRanksAlone};
     LinePrinter printer(run.desk.printer(), wideLineWidth);
     if (report == Report::Games) {
         printGameReports(printer, context, places.first, places.last);
@@ -156,7 +156,7 @@ Program runGameRept(Desk& desk) {
             std::move(tables),
             TitleAbbreviations::load(desk.texts()),
             ListFooter::standard(desk.texts()),
-            TieBreakOrder::decode(control.tieBreaks).asComputed().primary,
+            TieBreakOrder::decode(control.tieBreaks).asComputed().primaryRanksAlone(),
             std::nullopt};
     return runReports(run);
 }

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "scoring/scorebook/scorebook.hpp"
+#include "standings/listing/ranks.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/club_names.hpp"
 #include "store/records/record_file.hpp"
-#include "store/records/standings_file.hpp"
 #include "store/text/numbers.hpp"
 
 namespace swiss::standings {
@@ -95,11 +95,7 @@ ReportTables ReportTables::load(const Slot& slot, const ControlRecord& control) 
 
 void ReportTables::takeStandings(const Slot& slot) {
     firstValues_.assign(players_.size(), 0.0);
-    for (const StandingsRecord& rank : readStandings(slot, players())) {
-        if (rank.player < 1 || rank.player > players()) {
-            failOnFile(ErrorCode::DamagedValue, slot.fileName(standingsBase),
-                       "ranks player " + std::to_string(rank.player));
-        }
+    for (const StandingsRecord& rank : readRanking(slot, players())) {
         order_.push_back(rank.player);
         firstValues_[static_cast<std::size_t>(rank.player)] = rank.first;
     }

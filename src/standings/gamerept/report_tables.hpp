@@ -32,7 +32,8 @@ struct ReportedPlayer {
 class ReportTables {
 public:
     // Error 13 naming the file when the control record's counts are out of range, when a
-    // rank holds no player 1..N, or when a posted round names an opponent above N.
+    // rank holds no player 1..N, or when a posted round names an opponent above N; 53 and 62
+    // from a missing or short file.
     static ReportTables load(const Slot& slot, const ControlRecord& control);
 
     [[nodiscard]] int players() const { return static_cast<int>(players_.size()) - 1; }

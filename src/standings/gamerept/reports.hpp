@@ -16,8 +16,8 @@ struct ReportContext {
     const ListTitles& titleLines;
     const ListFooter& footer;
     const Certification& certification;
-    // The primary system as the standings computed it, which tells what their first value is.
-    int primarySystem = 1;
+    // The standings' first value is a rating sum or a performance rather than half points.
+    bool primaryRanksAlone = false;
 };
 
 // One game report for each place from `firstPlace` to `lastPlace`, two to a page. Run-time

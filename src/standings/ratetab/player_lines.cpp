@@ -4,10 +4,9 @@
 #include <cctype>
 
 #include "scoring/scorebook/scorebook.hpp"
+#include "standings/listing/ranks.hpp"
 #include "store/dialogue/list_frame.hpp"
-#include "store/platform/run_time_error.hpp"
 #include "store/records/record_file.hpp"
-#include "store/records/standings_file.hpp"
 #include "store/text/numbers.hpp"
 
 namespace swiss::standings {
@@ -54,24 +53,9 @@ bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// Rank by player number, 0 for a player the standings do not hold.
-std::vector<int> ranksOf(const Slot& slot, int players) {
-    std::vector<int> ranks(static_cast<std::size_t>(players) + 1, 0);
-    int rank = 0;
-    for (const StandingsRecord& record : readStandings(slot, players)) {
-        ++rank;
-        if (record.player < 1 || record.player > players) {
-            failOnFile(ErrorCode::DamagedValue, slot.fileName(standingsBase),
-                       "ranks player " + std::to_string(record.player));
-        }
-        ranks[static_cast<std::size_t>(record.player)] = rank;
-    }
-    return ranks;
-}
-
 // Everything the player lines are made from.
 struct LineSources {
-    std::vector<int> ranks;
+    RankTable ranks;
     std::vector<long> scores;
     std::vector<GameHistory> histories;
     TitleAbbreviations titles;
@@ -95,7 +79,7 @@ struct LineSources {
         line.fideId = withoutFiller(fideIds.record(p));
         line.birthDate = reportedBirthDate(birthDates.record(p), currentYear);
         line.points = reportedPoints(scores[at]);
-        line.rank = ranks[static_cast<std::size_t>(p)];
+        line.rank = ranks.of(p);
         for (int round = 1; round <= rounds; ++round) {
             line.roundBlocks.push_back(roundBlock(histories[at].entry(round)));
         }
@@ -148,7 +132,7 @@ int ratedPlayerCount(const Slot& slot, int players) {
 std::vector<ReportPlayerLine> reportPlayerLines(const Slot& slot, const ControlRecord& control,
                                                 const ScreenTexts& texts, int currentYear) {
     const auto size = scoring::checkedSize(control, slot);
-    const LineSources sources{ranksOf(slot, size.players),
+    const LineSources sources{RankTable(readRanking(slot, size.players)),
                               readColumn(slot, Column::DecidedScore, size.players),
                               historiesOf(readHistoryFile(slot, size.players), size.players),
                               TitleAbbreviations::load(texts),
