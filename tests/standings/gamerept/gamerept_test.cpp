@@ -6,77 +6,74 @@
 
 #include "standings/gamerept/gamerept.hpp"
 #include "store/dialogue/list_frame.hpp"
-#include "support/report_tournament.hpp"
+#include "store/records/standings_file.hpp"
+#include "support/standings_tournament.hpp"
 
 namespace swiss::standings {
 namespace {
 
 using testing::DeskFixture;
-using testing::ReportTournament;
+using testing::StandingsPlayer;
 
 // Five players after four rounds: byes with and without colour, a drawn bye, a forfeit and
 // a round without a board; a woman player, a woman with a title, an unrated player with a
 // title code beyond the table, and club codes inside and outside the club list.
-ReportTournament fivePlayers() {
-    ReportTournament t;
-    t.players = {
-        {"Anna Berg",
-         7,
-         2350,
-         2200,
-         "    4100018",
-         "123456",
-         "NOR",
-         "220310",
-         1,
-         {"W+  3 ", "S=  2 ", " +  4 ", "S-  5 "}},
-        {"Berit Dahl",
-         0,
-         1990,
-         0,
-         "///////////",
-         "//////",
-         "///",
-         "010190",
-         3,
-         {"S+  4 ", "W=  1 ", "S+  5 ", "      "}},
-        {"Carl Eck, jr.",
-         12,
-         0,
-         1700,
-         "///////////",
-         "654321",
-         "GER",
-         "150385",
-         2,
-         {"S-  1 ", "W+  5 ", " = FF ", "W=  4 "}},
-        {"Dora Frei",
-         -5,
-         2400,
-         0,
-         "00004100026",
-         "//////",
-         "SWE",
-         "311299",
-         0,
-         {"W-  2 ", "W+ FF ", " -  1 ", "S=  3 "}},
-        {"Emil Gans",
-         1,
-         1500,
-         1450,
-         "   10000370",
-         "//////",
-         "NOR",
-         "020202",
-         -1,
-         {" + FF ", "S-  3 ", "W-  2 ", "W+  1 "}},
+std::vector<StandingsPlayer> fivePlayers() {
+    return {
+        {.name = "Anna Berg",
+         .rounds = "W+  3 S=  2  +  4 S-  5 ",
+         .decided = 5,
+         .club = 1,
+         .nationalRating = 2200,
+         .fideRating = 2350,
+         .title = 7,
+         .federation = "NOR",
+         .nationalId = "123456",
+         .internationalId = "    4100018",
+         .birthDate = "220310"},
+        {.name = "Berit Dahl",
+         .rounds = "S+  4 W=  1 S+  5       ",
+         .decided = 5,
+         .club = 3,
+         .fideRating = 1990,
+         .title = 0,
+         .birthDate = "010190"},
+        {.name = "Carl Eck, jr.",
+         .rounds = "S-  1 W+  5  = FF W=  4 ",
+         .decided = 4,
+         .club = 2,
+         .nationalRating = 1700,
+         .title = 12,
+         .federation = "GER",
+         .nationalId = "654321",
+         .birthDate = "150385"},
+        {.name = "Dora Frei",
+         .rounds = "W-  2 W+ FF  -  1 S=  3 ",
+         .decided = 3,
+         .fideRating = 2400,
+         .title = -5,
+         .federation = "SWE",
+         .internationalId = "00004100026",
+         .birthDate = "311299"},
+        {.name = "Emil Gans",
+         .rounds = " + FF S-  3 W-  2 W+  1 ",
+         .decided = 4,
+         .club = -1,
+         .nationalRating = 1450,
+         .fideRating = 1500,
+         .federation = "NOR",
+         .internationalId = "   10000370",
+         .birthDate = "020202"},
     };
-    t.standings = {2, 1, 3, 4, 5};
-    t.firstValues = {13, 12, 9, 8, 7};
-    t.clubs = {"SK Bergen", "Oslo Schakselskap"};
-    // A primary digit of 9 is computed as system 1, Buchholz.
-    t.control.tieBreaks = 9;
-    return t;
+}
+
+const std::vector<std::string> clubs = {"SK Bergen", "Oslo Schakselskap"};
+
+// The standings as computed: ranks 1 to 5 and their Buchholz in half points.
+void writeRanking(DeskFixture& desk) {
+    std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
+    Slot slot = desk.slot();
+    writeStandings(slot, ranking);
 }
 
 const std::vector<std::string> certification = {"Bergen", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief arbiter", "Y"};
@@ -99,7 +96,11 @@ std::vector<std::string> linesOf(const std::string& paper) {
 
 class GameReptTest : public ::testing::Test {
 protected:
-    void SetUp() override { fivePlayers().writeTo(desk); }
+    // A primary digit of 9 is computed as system 1, Buchholz.
+    void SetUp() override {
+        writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
+        writeRanking(desk);
+    }
 
     Ending run(const std::vector<std::string>& typed) { return desk.run(gameReptProgram(), typed); }
 
@@ -218,11 +219,11 @@ TEST_F(GameReptTest, UnratedPlayersFollowWithThreeRatedOpponentsAndForfeitsCount
 }
 
 TEST_F(GameReptTest, FromFourteenRoundsOnEveryRatingReportHasAPageOfItsOwn) {
-    ReportTournament t = fivePlayers();
-    for (auto& player : t.players) {
-        player.rounds.resize(14, "      ");
+    std::vector<StandingsPlayer> players = fivePlayers();
+    for (StandingsPlayer& player : players) {
+        player.rounds.resize(14 * RoundEntry::width, ' ');
     }
-    t.writeTo(desk);
+    writeStandingsTournament(desk, players, 14, 9, clubs);
     EXPECT_EQ(print("2", "1", "2").successor, Program::MainDesk);
     EXPECT_EQ(reportsPerPage(desk.printer.paper(), "Nr: "), (std::vector<std::size_t>{1, 1}));
 }

@@ -5,28 +5,46 @@
 
 #include "standings/ratetab/player_lines.hpp"
 #include "standings/ratetab/ratetab.hpp"
-#include "support/report_tournament.hpp"
+#include "store/records/standings_file.hpp"
+#include "support/standings_tournament.hpp"
 
 namespace swiss::standings {
 namespace {
 
 using testing::DeskFixture;
-using testing::ReportTournament;
+using testing::StandingsPlayer;
 
 // Four players after three rounds: a coloured bye, a drawn bye, a forfeit, a draw without
 // play and a game still pending; master fields full, empty and half filled.
-ReportTournament fourPlayers() {
-    ReportTournament t;
-    t.players = {
-        {"Anna Berg", 7, 2350, 2200, "    4100018", "123456", "NOR", "220310", 0, {"W+  2 ", " -  4 ", "W?  3 "}},
-        {"J\x94rg M\x81ller", -5, 1890, 0, "///////////", "//////", "///", "//////", 0, {"S-  1 ", "W+ FF ", " =  4 "}},
-        {"Carl Dahl", 12, 0, 1700, "  123456789", "654321", "GER", "0101  ", 0, {"W=  4 ", " = FF ", "S?  1 "}},
-        {"Dora Eck", 1, 2000, 0, "00004100026", "//////", "SWE", "311299", 0, {"S=  3 ", " +  1 ", " =  2 "}},
-    };
-    t.standings = {4, 2, 1, 3};
-    t.control.pendingEntries = 2;
-    return t;
-}
+const std::vector<StandingsPlayer> fourPlayers = {
+    {.name = "Anna Berg",
+     .rounds = "W+  2  -  4 W?  3 ",
+     .decided = 2,
+     .nationalRating = 2200,
+     .fideRating = 2350,
+     .title = 7,
+     .federation = "NOR",
+     .nationalId = "123456",
+     .internationalId = "    4100018",
+     .birthDate = "220310"},
+    {.name = "J\x94rg M\x81ller", .rounds = "S-  1 W+ FF  =  4 ", .decided = 3, .fideRating = 1890, .title = -5},
+    {.name = "Carl Dahl",
+     .rounds = "W=  4  = FF S?  1 ",
+     .decided = 2,
+     .nationalRating = 1700,
+     .title = 12,
+     .federation = "GER",
+     .nationalId = "654321",
+     .internationalId = "  123456789",
+     .birthDate = "0101  "},
+    {.name = "Dora Eck",
+     .rounds = "S=  3  +  1  =  2 ",
+     .decided = 4,
+     .fideRating = 2000,
+     .federation = "SWE",
+     .internationalId = "00004100026",
+     .birthDate = "311299"},
+};
 
 const std::vector<std::string> header = {
     "Spring Open, Group A", "Bergen", "NOR",          "2026/03/01", "2026/03/03", "0", "Swiss",
@@ -34,7 +52,18 @@ const std::vector<std::string> header = {
 
 class RateTabTest : public ::testing::Test {
 protected:
-    void SetUp() override { fourPlayers().writeTo(desk); }
+    void SetUp() override {
+        writeStandingsTournament(desk, fourPlayers, 3, 1);
+        std::vector<StandingsRecord> ranking;
+        for (const int player : {4, 2, 1, 3}) {
+            ranking.push_back({player, 0.0, 0, 0});
+        }
+        Slot slot = desk.slot();
+        writeStandings(slot, ranking);
+        ControlRecord control = desk.control();
+        control.pendingEntries = 2;
+        desk.setControl(control);
+    }
     Ending run(std::vector<std::string> typed) { return desk.run(rateTabProgram(), std::move(typed)); }
 
     DeskFixture desk;
