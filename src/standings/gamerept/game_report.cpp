@@ -15,24 +15,6 @@ constexpr int roundsAlwaysListed = 13;
 constexpr int roundsWithLineAbove = 15;
 constexpr int roundsWithLineBelow = 17;
 
-struct ResultShown {
-    std::string text;
-    int halfPoints;
-};
-
-ResultShown resultShown(char result) {
-    switch (result) {
-        case '+':
-            return {" 2 ", 2};
-        case '=':
-            return {" 1 ", 1};
-        case '-':
-            return {" 0 ", 0};
-        default:
-            return {"   ", 0};
-    }
-}
-
 class GameReport {
 public:
     GameReport(LinePrinter& printer, const ReportContext& context)

@@ -21,7 +21,7 @@ RatedGames ratedGamesOf(const ReportTables& tables, const ReportedPlayer& player
         const ReportedPlayer& opponent = tables.player(entry.opponentNumber());
         const bool played = entry.colour == 'W' || entry.colour == 'S';
         if (played && entry.opponentNumber() != 0 && opponent.isRated()) {
-            games.add(opponent.fideRating, entry.result == '+' ? 2 : (entry.result == '=' ? 1 : 0));
+            games.add(opponent.fideRating, resultShown(entry.result).halfPoints);
         }
     }
     return games;

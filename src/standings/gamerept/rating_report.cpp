@@ -25,30 +25,6 @@ std::string_view englishTitle(int code) {
     return magnitude < englishTitles.size() ? englishTitles[magnitude] : noTitle;
 }
 
-int halfPointsOf(char result) {
-    switch (result) {
-        case '+':
-            return 2;
-        case '=':
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-std::string resultText(char result) {
-    switch (result) {
-        case '+':
-            return " 2 ";
-        case '=':
-            return " 1 ";
-        case '-':
-            return " 0 ";
-        default:
-            return "   ";
-    }
-}
-
 std::string colourText(char colour) {
     if (colour == 'W') {
         return " W ";
@@ -112,10 +88,10 @@ private:
             if (entry.opponentNumber() != 0 && opponent.isRated()) {
                 ++games.ratedGames;
                 games.ratingSum += static_cast<float>(opponent.fideRating);
-                games.ratedHalfPoints += halfPointsOf(entry.result);
+                games.ratedHalfPoints += resultShown(entry.result).halfPoints;
                 games.ratedLines.push_back(gameLine(round, entry));
             } else if (!isEmpty(entry) && !opponent.isRated()) {
-                games.unratedHalfPoints += halfPointsOf(entry.result);
+                games.unratedHalfPoints += resultShown(entry.result).halfPoints;
                 games.unratedLines.push_back(gameLine(round, entry));
             }
         }
@@ -128,7 +104,7 @@ private:
         const std::string name = number == 0 ? std::string(forfeitName) : opponent.name;
         return "  " + rightAligned(round, 3) + "  " + colourText(entry.colour) + "  " + entry.opponent + "  " + name +
                " " + std::string(englishTitle(opponent.titleCode)) + " " + opponent.fideId + " " + opponent.federation +
-               " " + rightAligned(opponent.fideRating, ratingWidth) + "   " + resultText(entry.result);
+               " " + rightAligned(opponent.fideRating, ratingWidth) + "   " + resultShown(entry.result).text;
     }
 
     void pageBreak(int count) {

@@ -120,15 +120,6 @@ std::string reportedPoints(long halfPoints) {
     return halfPoints % 2 == 0 ? rightAligned(points + ".0", pointsWidth) : points;
 }
 
-int ratedPlayerCount(const Slot& slot, int players) {
-    const RecordFile ratings = readRecordFile(slot, ratingsFile);
-    int rated = 0;
-    for (int p = 1; p <= players; ++p) {
-        rated += ratings.integer(p) > 0 ? 1 : 0;
-    }
-    return rated;
-}
-
 std::vector<ReportPlayerLine> reportPlayerLines(const Slot& slot, const ControlRecord& control,
                                                 const ScreenTexts& texts, int currentYear) {
     const auto size = scoring::checkedSize(control, slot);

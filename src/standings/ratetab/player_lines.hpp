@@ -31,7 +31,4 @@ std::string reportedPoints(long halfPoints);
 std::vector<ReportPlayerLine> reportPlayerLines(const Slot& slot, const ControlRecord& control,
                                                 const ScreenTexts& texts, int currentYear);
 
-// The players 1..N with a FIDE rating above 0.
-int ratedPlayerCount(const Slot& slot, int players);
-
 }  // namespace swiss::standings

@@ -1,5 +1,6 @@
 #include "standings/ratetab/ratetab.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -58,8 +59,9 @@ Program runRateTab(Desk& desk) {
     Slot slot = desk.activeSlot();
     const ControlRecord control = readControlRecord(slot);
     const std::vector<ReportPlayerLine> players = reportPlayerLines(slot, control, desk.texts(), currentYear());
-    const int rated = ratedPlayerCount(slot, control.playerCount);
-    std::vector<std::string> lines = askHeader(desk, control.playerCount, rated);
+    const auto rated =
+        std::count_if(players.begin(), players.end(), [](const ReportPlayerLine& player) { return player.rating > 0; });
+    std::vector<std::string> lines = askHeader(desk, static_cast<int>(players.size()), static_cast<int>(rated));
     for (const ReportPlayerLine& player : players) {
         lines.push_back(player.text());
     }
