@@ -1,10 +1,10 @@
+#include "standings/gamerept/reports.hpp"
+
 #include <array>
 #include <cstdlib>
 #include <vector>
 
-#include "standings/gamerept/reports.hpp"
 #include "store/text/numbers.hpp"
-#include "store/text/text_names.hpp"
 
 namespace swiss::standings {
 namespace {
