@@ -31,6 +31,24 @@ TEST(NumberForms, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(-2.5), -2);
 }
 
+TEST(NumberForms, FormatPatternsRoundAlignAndShowAnOverflow) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* shown;
+    };
+    for (const Case c : {Case{10.5, "###.#", " 10.5"},
+                         {0.5, "###.#", "  0.5"},
+                         {0.0, "#####.##", "    0.00"},
+                         {2.25, "######.##", "     2.25"},
+                         {1943.0, "######.#", "  1943.0"},
+                         {-1.5, "###.#", " -1.5"},
+                         {7.0, "###", "  7"},
+                         {12345.5, "###.#", "%12345.5"}}) {
+        EXPECT_EQ(formatted(c.value, c.pattern), c.shown) << c.value << " " << c.pattern;
+    }
+}
+
 TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {
     struct Case {
         const char* text;

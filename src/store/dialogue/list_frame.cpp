@@ -219,6 +219,10 @@ void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vec
         content += "\r\n";
     }
     slot.replace(stem, content);
+    showFileWritten(desk, slot, stem);
+}
+
+void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem) {
     desk.clear();
     desk.showLine(desk.texts().withName(text::FileWritten, slot.fileName(stem)));
     desk.show(desk.text(text::PressEnterBack));

@@ -142,4 +142,8 @@ struct PagerCommand {
 // message with the file's name, waits for Enter and clears the screen again.
 void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vector<std::string>& lines);
 
+// The message after a file of the slot (stem and slot extension) has been written: the screen
+// cleared, the message with the file's name, a wait for Enter, the screen cleared again.
+void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem);
+
 }  // namespace swiss

@@ -53,6 +53,8 @@ struct TieBreakOrder {
     // Primary systems 1..6 are the tie-break codes of the same numbers; 7 and 8 rank by
     // themselves.
     static constexpr int lastCodedPrimary = 6;
+    static constexpr int ratingSumSystem = 7;    // opponents' FIDE ratings, or progressive scores
+    static constexpr int performanceSystem = 8;  // performance from the national ratings
     static constexpr int lastPrimary = 8;
     static constexpr int lastCode = 13;
     static constexpr int none = 0;  // no further tie-break

@@ -9,6 +9,11 @@
 
 namespace swiss {
 
+std::string withoutFiller(std::string_view field) {
+    const bool onlyFiller = std::all_of(field.begin(), field.end(), [](char c) { return c == emptyFieldFiller; });
+    return onlyFiller ? std::string(field.size(), ' ') : std::string(field);
+}
+
 int RoundEntry::opponentNumber() const {
     return static_cast<int>(numericValue(opponent));
 }

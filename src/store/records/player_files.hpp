@@ -28,6 +28,8 @@ inline constexpr int lowCounterRecord = 513;    // FIDELO, IDLAND
 inline constexpr int highCounterRecord = 1025;  // FDCODE, IDCODE, BIRTHDT
 // A text field that holds nothing is filled with this.
 inline constexpr char emptyFieldFiller = '/';
+// The field as the lists show it: blanks of its width when it holds only the filler.
+std::string withoutFiller(std::string_view field);
 
 // VEREIN: the club names, club c in record c for c = 1..club count. A player's club code
 // (BASIS0) is 0 for none or one of these numbers.

@@ -69,6 +69,18 @@ std::string rightAligned(long value, std::size_t width) {
     return rightAligned(numberString(value), width);
 }
 
+std::string formatted(double value, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    const std::string_view text(digits);
+    if (text.size() > pattern.size()) {
+        return "%" + std::string(text);
+    }
+    return rightAligned(text, pattern.size());
+}
+
 long roundHalfEven(double value) {
     return std::lrint(value);
 }

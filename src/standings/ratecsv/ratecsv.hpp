@@ -1,0 +1,10 @@
+#pragma once
+
+#include "store/dialogue/frame.hpp"
+
+namespace swiss::standings {
+
+// The comma-separated rating report, made from the tournament report file alone.
+ProgramSpec rateCsvProgram();
+
+}  // namespace swiss::standings

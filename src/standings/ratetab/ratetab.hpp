@@ -1,0 +1,12 @@
+#pragma once
+
+#include "store/dialogue/frame.hpp"
+
+namespace swiss::standings {
+
+// The tournament report file for the rating body: the director types its header, the player
+// lines come from the standings and the game histories. Then the comma-separated report is
+// made from it.
+ProgramSpec rateTabProgram();
+
+}  // namespace swiss::standings

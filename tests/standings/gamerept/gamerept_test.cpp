@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "standings/gamerept/gamerept.hpp"
+#include "store/dialogue/list_frame.hpp"
+#include "store/records/standings_file.hpp"
+#include "support/standings_tournament.hpp"
+
+namespace swiss::standings {
+namespace {
+
+using testing::DeskFixture;
+using testing::StandingsPlayer;
+
+// Five players after four rounds: byes with and without colour, a drawn bye, a forfeit and
+// a round without a board; a woman player, a woman with a title, an unrated player with a
+// title code beyond the table, and club codes inside and outside the club list.
+std::vector<StandingsPlayer> fivePlayers() {
+    return {
+        {.name = "Anna Berg",
+         .rounds = "W+  3 S=  2  +  4 S-  5 ",
+         .decided = 5,
+         .club = 1,
+         .nationalRating = 2200,
+         .fideRating = 2350,
+         .title = 7,
+         .federation = "NOR",
+         .nationalId = "123456",
+         .internationalId = "    4100018",
+         .birthDate = "220310"},
+        {.name = "Berit Dahl",
+         .rounds = "S+  4 W=  1 S+  5       ",
+         .decided = 5,
+         .club = 3,
+         .fideRating = 1990,
+         .title = 0,
+         .birthDate = "010190"},
+        {.name = "Carl Eck, jr.",
+         .rounds = "S-  1 W+  5  = FF W=  4 ",
+         .decided = 4,
+         .club = 2,
+         .nationalRating = 1700,
+         .title = 12,
+         .federation = "GER",
+         .nationalId = "654321",
+         .birthDate = "150385"},
+        {.name = "Dora Frei",
+         .rounds = "W-  2 W+ FF  -  1 S=  3 ",
+         .decided = 3,
+         .fideRating = 2400,
+         .title = -5,
+         .federation = "SWE",
+         .internationalId = "00004100026",
+         .birthDate = "311299"},
+        {.name = "Emil Gans",
+         .rounds = " + FF S-  3 W-  2 W+  1 ",
+         .decided = 4,
+         .club = -1,
+         .nationalRating = 1450,
+         .fideRating = 1500,
+         .federation = "NOR",
+         .internationalId = "   10000370",
+         .birthDate = "020202"},
+    };
+}
+
+const std::vector<std::string> clubs = {"SK Bergen", "Oslo Schakselskap"};
+
+// The standings as computed: ranks 1 to 5 and their Buchholz in half points.
+void writeRanking(DeskFixture& desk) {
+    std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
+    Slot slot = desk.slot();
+    writeStandings(slot, ranking);
+}
+
+const std::vector<std::string> certification = {"Bergen", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief arbiter", "Y"};
+
+std::vector<std::string> typed(std::vector<std::string> before, const std::vector<std::string>& after) {
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+std::vector<std::string> linesOf(const std::string& paper) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end = paper.find("\r\n"); end != std::string::npos; end = paper.find("\r\n", at)) {
+        lines.push_back(paper.substr(at, end - at));
+        at = end + 2;
+    }
+    lines.push_back(paper.substr(at));
+    return lines;
+}
+
+class GameReptTest : public ::testing::Test {
+protected:
+    // A primary digit of 9 is computed as system 1, Buchholz.
+    void SetUp() override {
+        writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
+        writeRanking(desk);
+    }
+
+    Ending run(const std::vector<std::string>& typed) { return desk.run(gameReptProgram(), typed); }
+
+    // The report of places `first` to `last` from the report menu's item.
+    Ending print(const std::string& item, const std::string& first, const std::string& last) {
+        return run(typed(typed({item}, certification), {first, last, "0", "0"}));
+    }
+
+    [[nodiscard]] std::string title(int k) { return readTitleLines(desk.slot()).shown(k); }
+
+    DeskFixture desk;
+};
+
+TEST_F(GameReptTest, AGameReportListsEveryRoundWithTheRunningTotal) {
+    EXPECT_EQ(print("1", "1", "1").successor, Program::MainDesk);
+    const std::vector<std::string> expected = {
+        title(1),
+        title(2),
+        "",
+        // A club code beyond the club list is no club.
+        "Number   2 Name: Berit Dahl               Fed     Club                 ",
+        "           Nat.ID:                         ELO-FIDE 1990",
+        "\x0f",
+        "Round Col. Opp. Opponent                 Fed. Nat.ID Club                Rating ELO-FIDE Res.  Total",
+        "",
+        "  1     B     4 Dora Frei             IM SWE                                   0     2400    2     1.0",
+        "  2    W      1 Anna Berg             GM NOR 123456  SK Bergen              2200     2350    1     1.5",
+        "  3     B     5 Emil Gans                NOR                                1450     1500    2     2.5",
+        "  4             (no opponent)                                                                      2.5",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "Buchholz:     6.5                    Rank:   1 ",
+        "\x12",
+        "Certified:",
+        "Bergen              , 01.03.26          Eva Lund                    ",
+        "                                        Chief arbiter                 ",
+        "\x0fSwiss-system tournament   -   pairings, results, standings and rating reports  ",
+        "Please report any error in this list to the tournament director at once.",
+        "\x12\x0c",
+    };
+    EXPECT_EQ(linesOf(desk.printer.paper()), expected);
+}
+
+std::size_t countOf(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The pages of the paper, each as the reports it holds, told by their first line.
+std::vector<std::size_t> reportsPerPage(const std::string& paper, const std::string& first) {
+    std::vector<std::size_t> pages;
+    std::size_t at = 0;
+    for (auto end = paper.find('\x0c'); end != std::string::npos; end = paper.find('\x0c', at)) {
+        pages.push_back(countOf(paper.substr(at, end - at), first));
+        at = end + 1;
+    }
+    EXPECT_EQ(at, paper.size()) << "the last report ends with a form feed";
+    return pages;
+}
+
+TEST_F(GameReptTest, TwoGameReportsShareAPage) {
+    EXPECT_EQ(print("1", "1", "5").successor, Program::MainDesk);
+    const std::string& paper = desk.printer.paper();
+    EXPECT_EQ(reportsPerPage(paper, "Number "), (std::vector<std::size_t>{2, 2, 1}));
+    // The second report of a page follows an empty line.
+    EXPECT_NE(paper.find("\x12\r\n" + title(1)), std::string::npos);
+}
+
+TEST_F(GameReptTest, ARatingReportListsRatedAndUnratedOpponentsInEnglish) {
+    EXPECT_EQ(print("2", "1", "1").successor, Program::MainDesk);
+    const std::vector<std::string> expected = {
+        title(1),
+        title(2),
+        "",
+        "Nr:   2  Name: Berit Dahl             f    Country:            ELO-FIDE 1990",
+        "      Code:              Date of birth: 01.01.90   woman player",
+        "Rated Opponents:",
+        "Round Colour Nr  Opponent`s name + title  Code        Nat Rating Result",
+        // The printed report takes each rating as it is.
+        "    1    B    4  Dora Frei             IM 00004100026 SWE 2400    2 ",
+        "    2   W     1  Anna Berg             GM     4100018 NOR 2350    1 ",
+        "    3    B    5  Emil Gans                   10000370 NOR 1500    2 ",
+        "Rated Opp. average Rating 2083.3           Points vs. Rated Opp.   2.5 of 3 ",
+        "Unrated Opponents:",
+        "                                         Points vs. Unrated Opp.   0.0",
+        "Final Ranking:   1                       Total Points:             2.5",
+        "certified:",
+        "Bergen              , 01.03.26      Eva Lund                    ",
+        "                                    Chief arbiter                 ",
+        "\x0fSwiss-system tournament   -   pairings, results, standings and rating reports  ",
+        "Please report any error in this list to the tournament director at once.",
+        "\x12\x0c",
+    };
+    EXPECT_EQ(linesOf(desk.printer.paper()), expected);
+}
+
+TEST_F(GameReptTest, UnratedPlayersFollowWithThreeRatedOpponentsAndForfeitsCount) {
+    EXPECT_EQ(print("2", "1", "5").successor, Program::MainDesk);
+    const std::string& paper = desk.printer.paper();
+    // Four rated players two to a page, then the unrated one on a page of his own.
+    EXPECT_EQ(reportsPerPage(paper, "Nr: "), (std::vector<std::size_t>{2, 2, 1}));
+    EXPECT_NE(paper.find("Nr:   3  Name: Carl Eck, jr.             Country: GER  unrated player"), std::string::npos);
+    EXPECT_NE(paper.find("    3        FF  Forfeit                                     0    1 "), std::string::npos);
+    // The forfeit against a rated player is a rated game here.
+    EXPECT_NE(paper.find("    3         4  Dora Frei             IM 00004100026 SWE 2400    2 "), std::string::npos);
+}
+
+TEST_F(GameReptTest, FromFourteenRoundsOnEveryRatingReportHasAPageOfItsOwn) {
+    std::vector<StandingsPlayer> players = fivePlayers();
+    for (StandingsPlayer& player : players) {
+        player.rounds.resize(14 * RoundEntry::width, ' ');
+    }
+    writeStandingsTournament(desk, players, 14, 9, clubs);
+    EXPECT_EQ(print("2", "1", "2").successor, Program::MainDesk);
+    EXPECT_EQ(reportsPerPage(desk.printer.paper(), "Nr: "), (std::vector<std::size_t>{1, 1}));
+}
+
+TEST_F(GameReptTest, TheRatingFileCountsOnlyGamesPlayedAndHoldsOpponentsWithin350Points) {
+    ControlRecord control = desk.control();
+    control.outputDevice = OutputDevice::TextFile;
+    desk.setControl(control);
+    // An empty identifier is asked again, "N" asks the field again, anything else the question.
+    const Ending ending =
+        run({"Spring Open", "Y", "01.03.26", "Y", "", "12345", "N", "123456", "Y", "NOR", "x", "Y", ""});
+    EXPECT_EQ(ending.successor, Program::MainDesk);
+    EXPECT_EQ(desk.console.linesLeft(), 0U);
+    EXPECT_EQ(desk.file("ELORATE.TN1"),
+              "123456     ,Spring Open                     ,0,NOR,01.03.26, 0.0, 4,0000\r\n"
+              "           ,Berit Dahl                      ,f,   ,01.01.90, 2.5, 3,2107\r\n"
+              "    4100018,Anna Berg                       ,m,NOR,22.03.10,  .5, 2,2000\r\n"
+              "00004100026,Dora Frei                       ,f,SWE,31.12.99,   0, 1,2050\r\n"
+              "   10000370,Emil Gans                       ,m,NOR,02.02.02,   1, 2,1850\r\n"
+              "00000000000,Carl Eck  jr.                   ,m,GER,15.03.85, 1.5, 3,2083\r\n");
+    EXPECT_TRUE(desk.printer.paper().empty());
+    EXPECT_NE(desk.console.transcript().find("File ELORATE.TN1 has been written."), std::string::npos);
+}
+
+TEST_F(GameReptTest, NothingIsReportedWhileGamesArePending) {
+    ControlRecord control = desk.control();
+    control.pendingEntries = 2;
+    control.outputDevice = OutputDevice::TextFile;
+    desk.setControl(control);
+    EXPECT_EQ(run({""}).successor, Program::MainDesk);
+    EXPECT_EQ(desk.console.row(1), "This is not possible while games are still pending.");
+    EXPECT_FALSE(desk.files().exists("ELORATE.TN1"));
+    EXPECT_TRUE(desk.printer.paper().empty());
+}
+
+TEST_F(GameReptTest, PlacesAreAskedAgainUntilTheyFitAndTheCertificationOnce) {
+    const Ending ending = run(typed(typed({"x", "3", "1"}, certification),
+                                    {"7", "2", "1", "3", "0",  // first place beyond the field, last below the first
+                                     "2", "1", "1", "0", "0"}));
+    EXPECT_EQ(ending.successor, Program::MainDesk);
+    EXPECT_EQ(desk.console.linesLeft(), 0U);
+    const std::string& paper = desk.printer.paper();
+    EXPECT_EQ(countOf(paper, "Number "), 2U);
+    EXPECT_EQ(countOf(paper, "Nr: "), 1U);
+    EXPECT_NE(desk.console.transcript().find("Invalid input - please try again."), std::string::npos);
+}
+
+TEST_F(GameReptTest, APrinterFaultStartsTheReportsAgainWithTheCertification) {
+    desk.printer.failNext(1);
+    const Ending ending = run(typed(typed(typed({"1"}, certification), {"1", "1", ""}),
+                                    typed(typed({"1"}, certification), {"1", "1", "0", "0"})));
+    EXPECT_EQ(ending.successor, Program::MainDesk);
+    EXPECT_EQ(desk.console.linesLeft(), 0U);
+    EXPECT_EQ(countOf(desk.printer.paper(), "Number "), 1U);
+}
+
+}  // namespace
+}  // namespace swiss::standings

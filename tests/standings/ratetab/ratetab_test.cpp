@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "standings/ratetab/player_lines.hpp"
+#include "standings/ratetab/ratetab.hpp"
+#include "store/records/standings_file.hpp"
+#include "support/standings_tournament.hpp"
+
+namespace swiss::standings {
+namespace {
+
+using testing::DeskFixture;
+using testing::StandingsPlayer;
+
+// Four players after three rounds: a coloured bye, a drawn bye, a forfeit, a draw without
+// play and a game still pending; master fields full, empty and half filled.
+const std::vector<StandingsPlayer> fourPlayers = {
+    {.name = "Anna Berg",
+     .rounds = "W+  2  -  4 W?  3 ",
+     .decided = 2,
+     .nationalRating = 2200,
+     .fideRating = 2350,
+     .title = 7,
+     .federation = "NOR",
+     .nationalId = "123456",
+     .internationalId = "    4100018",
+     .birthDate = "220310"},
+    {.name = "J\x94rg M\x81ller", .rounds = "S-  1 W+ FF  =  4 ", .decided = 3, .fideRating = 1890, .title = -5},
+    {.name = "Carl Dahl",
+     .rounds = "W=  4  = FF S?  1 ",
+     .decided = 2,
+     .nationalRating = 1700,
+     .title = 12,
+     .federation = "GER",
+     .nationalId = "654321",
+     .internationalId = "  123456789",
+     .birthDate = "0101  "},
+    {.name = "Dora Eck",
+     .rounds = "S=  3  +  1  =  2 ",
+     .decided = 4,
+     .fideRating = 2000,
+     .federation = "SWE",
+     .internationalId = "00004100026",
+     .birthDate = "311299"},
+};
+
+const std::vector<std::string> header = {
+    "Spring Open, Group A", "Bergen", "NOR",          "2026/03/01", "2026/03/03", "0", "Swiss",
+    "Lund, Eva, IA",        "",       "90 min + 30 s"};
+
+class RateTabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeStandingsTournament(desk, fourPlayers, 3, 1);
+        std::vector<StandingsRecord> ranking;
+        for (const int player : {4, 2, 1, 3}) {
+            ranking.push_back({player, 0.0, 0, 0});
+        }
+        Slot slot = desk.slot();
+        writeStandings(slot, ranking);
+        ControlRecord control = desk.control();
+        control.pendingEntries = 2;
+        desk.setControl(control);
+    }
+    Ending run(std::vector<std::string> typed) { return desk.run(rateTabProgram(), std::move(typed)); }
+
+    DeskFixture desk;
+};
+
+TEST_F(RateTabTest, WritesTheHeaderAsTypedAndALineForEveryPlayerInNumberOrder) {
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    const Ending ending = run(typed);
+    EXPECT_EQ(ending.successor, Program::RateCsv);
+    // Columns count characters: the name with two umlauts keeps its 20 columns in UTF-8.
+    EXPECT_EQ(desk.file("FIDETABL.TN1"),
+              "012 Spring Open, Group A\r\n"
+              "022 Bergen\r\n"
+              "032 NOR\r\n"
+              "042 2026/03/01\r\n"
+              "052 2026/03/03\r\n"
+              "062    4\r\n"
+              "072    3\r\n"
+              "082 0\r\n"
+              "092 Swiss\r\n"
+              "102 Lund, Eva, IA\r\n"
+              "112 \r\n"
+              "122 90 min + 30 s\r\n"
+              "001    1   GM Anna Berg                         2350 NOR     4100018 2010/03/22  1.0    3"
+              "     2 w 1     4 - -     3 w ?\r\n"
+              "001    2   IM J\xc3\xb6rg M\xc3\xbcller                       1890                             1.5    2"
+              "     1 b 0  0000 - +     4   =\r\n"
+              "001    3      Carl Dahl                            0 GER   123456789             1.0    4"
+              "     4 w =  0000 - H     1 b ?\r\n"
+              "001    4      Dora Eck                          2000 SWE 00004100026 1999/12/31  2.0    1"
+              "     3 b =     1 - +     2   =\r\n");
+    EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
+}
+
+TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
+    desk.putFile("FIDETABL.TN1", "012 Last week\r\n");
+    const Ending ending = run({"Spring Open", "Bergen"});
+    EXPECT_EQ(ending.successor, Program::None);
+    EXPECT_EQ(desk.file("FIDETABL.TN1"), "012 Last week\r\n");
+}
+
+TEST(RoundBlocks, EveryRoundWithoutAnOpponentIsABye) {
+    struct Case {
+        const char* entry;
+        const char* block;
+    };
+    const Case cases[] = {
+        {"      ", "          "},                                                      // no board
+        {" + FF ", "  0000 - +"}, {" - FF ", "  0000 - -"}, {"W+ FF ", "  0000 - +"},  // a bye with a colour
+        {"S+ FF ", "  0000 - +"}, {" = FF ", "  0000 - H"},                            // a drawn bye
+        {" + 12 ", "    12 - +"},                                                      // forfeits keep the opponent
+        {" -123 ", "   123 - -"}, {"W+ 12 ", "    12 w 1"}, {"S- 12 ", "    12 b 0"},
+        {"S= 12 ", "    12 b ="}, {"W? 12 ", "    12 w ?"},  // pending
+        {" = 12 ", "    12   ="},                            // a draw without play keeps its blank colour
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roundBlock(RoundEntry::parse(c.entry)), c.block) << '"' << c.entry << '"';
+    }
+}
+
+TEST(BirthDates, TheLatestCenturyThatPutsNoBirthInTheFuture) {
+    EXPECT_EQ(birthYear(10, 2026), 2010);
+    EXPECT_EQ(birthYear(26, 2026), 2026);
+    EXPECT_EQ(birthYear(27, 2026), 1927);
+    EXPECT_EQ(birthYear(0, 2026), 2000);
+    EXPECT_EQ(birthYear(99, 2100), 2099);
+    EXPECT_EQ(birthYear(1, 2100), 2001);
+    EXPECT_EQ(reportedBirthDate("220310", 2026), "2010/03/22");
+    EXPECT_EQ(reportedBirthDate("311299", 2026), "1999/12/31");
+    for (const char* unknown : {"//////", "0101  ", "12.3.5", "      "}) {
+        EXPECT_EQ(reportedBirthDate(unknown, 2026), "          ") << unknown;
+    }
+}
+
+TEST(ReportedPoints, AlwaysOneDecimalInFourColumns) {
+    EXPECT_EQ(reportedPoints(9), " 4.5");
+    EXPECT_EQ(reportedPoints(8), " 4.0");
+    EXPECT_EQ(reportedPoints(21), "10.5");
+    EXPECT_EQ(reportedPoints(20), "10.0");
+    EXPECT_EQ(reportedPoints(0), " 0.0");
+    EXPECT_EQ(reportedPoints(1), "  .5");
+}
+
+}  // namespace
+}  // namespace swiss::standings
