@@ -31,6 +31,16 @@ TEST(NumberForms, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(-2.5), -2);
 }
 
+TEST(NumberForms, PatternsRoundAndRightAlignAndAWideNumberStaysWhole) {
+    EXPECT_EQ(formatPattern(3.5, "###.#"), "  3.5");
+    EXPECT_EQ(formatPattern(0.5, "###.#"), "  0.5");
+    EXPECT_EQ(formatPattern(0, "#####.#"), "    0.0");
+    EXPECT_EQ(formatPattern(2185, "######"), "  2185");
+    EXPECT_EQ(formatPattern(-12, "####"), " -12");
+    EXPECT_EQ(formatPattern(12.46, "##.#"), "12.5");
+    EXPECT_EQ(formatPattern(123456, "####"), "123456");
+}
+
 TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {
     struct Case {
         const char* text;
@@ -57,6 +67,25 @@ TEST(TextLines, AcceptCrLfLfAloneAndAnEndMark) {
     EXPECT_EQ(lines[1], "b");
     EXPECT_EQ(lines[2], "c");
     EXPECT_TRUE(textLines("").empty());
+}
+
+TEST(TypedAnswers, AChoiceIsRoundedBeforeItIsTested) {
+    struct Case {
+        const char* answer;
+        std::optional<int> choice;
+    };
+    for (const Case c : {Case{"2", 2},
+                         {"2.5", 2},
+                         {"1.5", 2},
+                         {"0.6", 1},
+                         {"0.5", std::nullopt},
+                         {"6.5", 6},
+                         {"6.6", std::nullopt},
+                         {"x", std::nullopt},
+                         {"99999999999999999999", std::nullopt},
+                         {"-3", std::nullopt}}) {
+        EXPECT_EQ(roundedChoice(c.answer, 1, 6), c.choice) << c.answer;
+    }
 }
 
 TEST(TypedAnswers, OneItemPerLineWithoutCommasOrControlSequences) {

@@ -69,6 +69,14 @@ std::string rightAligned(long value, std::size_t width) {
     return rightAligned(numberString(value), width);
 }
 
+std::string formatPattern(double value, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%*.*f", static_cast<int>(pattern.size()), decimals, value);
+    return digits;
+}
+
 long roundHalfEven(double value) {
     return std::lrint(value);
 }

@@ -41,6 +41,11 @@ inline std::string rightAligned(int value, std::size_t width) {
     return rightAligned(static_cast<long>(value), width);
 }
 
+// A number through a format pattern such as "###.#": rounded to as many decimals as "#"
+// follow the point and right-aligned in the pattern's width, with a 0 before the point
+// below 1. A number too wide for the pattern is shown whole, wider than the pattern.
+std::string formatPattern(double value, std::string_view pattern);
+
 // Rounds halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
 long roundHalfEven(double value);
 
