@@ -374,4 +374,12 @@ std::string readable(std::string_view paper) {
     return shown;
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
 }  // namespace swiss::testing

@@ -65,4 +65,7 @@ TestTournament longTournament();
 // new lines, the blanks at the end of a line dropped.
 std::string readable(std::string_view paper);
 
+// How often `part` stands in `text`.
+std::size_t occurrences(std::string_view text, std::string_view part);
+
 }  // namespace swiss::testing

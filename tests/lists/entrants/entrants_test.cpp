@@ -14,16 +14,9 @@ namespace swiss {
 namespace {
 
 using testing::DeskFixture;
+using testing::occurrences;
 using testing::readable;
 using testing::TestTournament;
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
 
 class EntrantsTest : public ::testing::Test {
 protected:
