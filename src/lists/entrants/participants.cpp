@@ -35,6 +35,7 @@ Participants Participants::read(const Slot& slot, const ControlRecord& control, 
     Participants players(slot, control.playerCount);
     const auto count = static_cast<std::size_t>(players.count_);
     if (columns == Columns::Pairing) {
+        // The pairing list shows no ratings and no clubs; zeros keep every lookup defined.
         players.readSeats(slot, control);
         players.ratings_.assign(count, 0);
         players.clubCodes_.assign(count, 0);
