@@ -77,6 +77,25 @@ TEST(TextLines, AcceptCrLfLfAloneAndAnEndMark) {
     EXPECT_TRUE(textLines("").empty());
 }
 
+TEST(TypedAnswers, AChoiceIsRoundedBeforeItIsTested) {
+    struct Case {
+        const char* answer;
+        std::optional<int> choice;
+    };
+    for (const Case c : {Case{"2", 2},
+                         {"2.5", 2},
+                         {"1.5", 2},
+                         {"0.6", 1},
+                         {"0.5", std::nullopt},
+                         {"6.5", 6},
+                         {"6.6", std::nullopt},
+                         {"x", std::nullopt},
+                         {"99999999999999999999", std::nullopt},
+                         {"-3", std::nullopt}}) {
+        EXPECT_EQ(roundedChoice(c.answer, 1, 6), c.choice) << c.answer;
+    }
+}
+
 TEST(TypedAnswers, OneItemPerLineWithoutCommasOrControlSequences) {
     EXPECT_EQ(typedItem("  12  "), "12");
     EXPECT_EQ(typedItem("\"Open, 2026\""), "Open, 2026");

@@ -17,6 +17,14 @@ enum class PrinterCode : char {
     DoubleWidthOff = 20,
 };
 
+// A code inside a line's text, for lines that are made before they go to the printer or
+// to a list file (which leaves the codes out).
+inline std::string asText(PrinterCode code) {
+    std::string text;
+    text += static_cast<char>(code);
+    return text;
+}
+
 inline constexpr int normalLineWidth = 80;
 inline constexpr int wideLineWidth = 132;
 

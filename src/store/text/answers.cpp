@@ -1,5 +1,9 @@
 #include "store/text/answers.hpp"
 
+#include <algorithm>
+
+#include "store/text/numbers.hpp"
+
 namespace swiss {
 namespace {
 
@@ -75,6 +79,16 @@ int firstDigit(std::string_view answer) {
         return 0;
     }
     return answer.front() - '0';
+}
+
+std::optional<int> roundedChoice(std::string_view answer, int first, int last) {
+    // Clamped first, so that no typed number is too large to round; the test is the same.
+    const double value = std::clamp(numericValue(answer), first - 1.0, last + 1.0);
+    const long chosen = roundHalfEven(value);
+    if (chosen < first || chosen > last) {
+        return std::nullopt;
+    }
+    return static_cast<int>(chosen);
 }
 
 }  // namespace swiss

@@ -23,4 +23,9 @@ std::string trimmedLine(std::string_view line);
 // by it, so "12" chooses item 1 and "5x" item 5.
 int firstDigit(std::string_view answer);
 
+// A choice from a numbered list: the answer's numeric value rounded (halves to the even
+// neighbour) and then tested, so 2.5 chooses 2 and 0.6 chooses 1; nullopt when the rounded
+// value lies outside first..last.
+std::optional<int> roundedChoice(std::string_view answer, int first, int last);
+
 }  // namespace swiss

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "store/dialogue/frame.hpp"
+
+namespace swiss::lists {
+
+// The participant lists: six lists chosen from a menu of their own, on the device that
+// MAINDESK hands over. A printed or written list ends the run; the screen list goes back
+// to the menu.
+ProgramSpec entrantsProgram();
+
+}  // namespace swiss::lists

@@ -1,0 +1,66 @@
+#include "lists/orderprt/ordered_players.hpp"
+
+#include <algorithm>
+
+#include "store/dialogue/list_frame.hpp"
+#include "store/platform/run_time_error.hpp"
+#include "store/records/player_files.hpp"
+#include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
+
+namespace swiss::lists {
+namespace {
+
+// The columns the list reads, each for players 1..N.
+struct Columns {
+    std::vector<long> pairingScore, decidedScore, pendingGames, status, colourDifference, colourRun, floatState;
+
+    Columns(const Slot& slot, int n)
+        : pairingScore(readColumn(slot, Column::PairingScore, n)),
+          decidedScore(readColumn(slot, Column::DecidedScore, n)),
+          pendingGames(readColumn(slot, Column::PendingGames, n)),
+          status(readColumn(slot, Column::Status, n)),
+          colourDifference(readColumn(slot, Column::ColourDifference, n)),
+          colourRun(readColumn(slot, Column::ColourRun, n)),
+          floatState(readColumn(slot, Column::FloatState, n)) {}
+};
+
+// Scores are kept in half points and shown in points.
+constexpr double halfPoint = 0.5;
+
+}  // namespace
+
+std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRecord& control,
+                                              const ScreenTexts& texts) {
+    const int n = std::max(control.playerCount, 0);
+    const int posted = control.postedRounds;
+    const Columns columns(slot, n);
+    const std::vector<GameHistory> histories = historiesOf(readHistoryFile(slot, n), n);
+    const std::vector<long> order = readColumn(slot, Column::PairingOrder, n);
+    const RecordFile names = readRecordFile(slot, namesFile);
+    const RecordFile titles = readRecordFile(slot, titlesFile);
+    const TitleAbbreviations abbreviations = TitleAbbreviations::load(texts);
+    std::vector<OrderedPlayer> players;
+    players.reserve(order.size());
+    for (const long number : order) {
+        if (number < 1 || number > n) {
+            failOnFile(ErrorCode::SubscriptOutOfRange, slot.fileName(columnBase(Column::PairingOrder)),
+                       "names player " + std::to_string(number) + " of " + std::to_string(n));
+        }
+        const auto p = static_cast<int>(number);
+        const auto i = static_cast<std::size_t>(p - 1);
+        const GameHistory& history = histories[i];
+        // Every status flag but 0 keeps a player out of the pairing, so each gets the letter.
+        players.push_back({p, leftAligned(names.record(p), namesFile.length), abbreviations.of(titles.integer(p)),
+                           floatMark(columns.floatState[i]),
+                           colourPreferenceMark(texts, columns.colourDifference[i], columns.colourRun[i]),
+                           columns.status[i] == 0 ? " " : texts[text::WithdrawKey],
+                           halfPoint * static_cast<double>(columns.decidedScore[i]),
+                           pendingGamesMark(texts, columns.pendingGames[i]),
+                           halfPoint * static_cast<double>(opponentsScoreSum(history, posted, columns.pairingScore)),
+                           formatGameHistory(texts, history, posted)});
+    }
+    return players;
+}
+
+}  // namespace swiss::lists
