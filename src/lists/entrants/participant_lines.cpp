@@ -117,10 +117,9 @@ std::string ParticipantLines::rowWithClub(int player) const {
 std::string ParticipantLines::ratingBodyRow(int player) const {
     return asText(PrinterCode::CondensedOn) + players_.name(player) + " " + title(player) + blanks(9) +
            players_.birthDate(player) + " " + players_.club(player) + blanks(6) + number(player) + blanks(4) +
-           formatted(static_cast<double>(players_.rating(player)), "#####") + blanks(2) +
-           players_.nationalId(player) + blanks(2) + players_.internationalId(player) + blanks(4) +
-           players_.federation(player) + blanks(5) + formatted(players_.internationalRating(player), "####") +
-           asText(PrinterCode::CondensedOff);
+           formatted(static_cast<double>(players_.rating(player)), "#####") + blanks(2) + players_.nationalId(player) +
+           blanks(2) + players_.internationalId(player) + blanks(4) + players_.federation(player) + blanks(5) +
+           formatted(players_.internationalRating(player), "####") + asText(PrinterCode::CondensedOff);
 }
 
 std::string ParticipantLines::row(int player) const {
@@ -153,8 +152,8 @@ std::string ParticipantLines::screenRow(int player) const {
     }
     return players_.name(player) + title(player) + " " + players_.birthDate(player) + " " +
            leftAligned(players_.club(player), screenClubWidth) + " " + number(player) + " " +
-           formatted(static_cast<double>(players_.rating(player)), "####") + " " + players_.nationalId(player) +
-           " " + players_.internationalId(player) + " " + players_.federation(player) + " " +
+           formatted(static_cast<double>(players_.rating(player)), "####") + " " + players_.nationalId(player) + " " +
+           players_.internationalId(player) + " " + players_.federation(player) + " " +
            formatted(players_.internationalRating(player), "####");
 }
 
