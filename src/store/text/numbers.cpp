@@ -69,6 +69,18 @@ std::string rightAligned(long value, std::size_t width) {
     return rightAligned(numberString(value), width);
 }
 
+std::string formatted(double value, std::size_t width, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0) {
+        rounded = 0.0;  // no "-0.0"
+    }
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
+    const std::string text(digits);
+    return text.size() >= width ? text : rightAligned(text, width);
+}
+
 long roundHalfEven(double value) {
     return std::lrint(value);
 }

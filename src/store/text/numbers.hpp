@@ -41,6 +41,12 @@ inline std::string rightAligned(int value, std::size_t width) {
     return rightAligned(static_cast<long>(value), width);
 }
 
+// A number through a format pattern such as "##.#": `width` characters with `decimals`
+// digits after the point, rounded (halves away from zero, as a printed figure is read),
+// right-aligned; a value below 1 keeps the 0 before its point. A value too wide for the
+// pattern is shown whole rather than cut.
+std::string formatted(double value, std::size_t width, int decimals);
+
 // Rounds halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
 long roundHalfEven(double value);
 
