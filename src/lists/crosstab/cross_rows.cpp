@@ -55,7 +55,7 @@ CrossLetters CrossLetters::load(const ScreenTexts& texts) {
     return {texts[text::WhiteKey], texts[text::BlackKey], texts[text::WithdrawKey]};
 }
 
-std::vector<std::string> nextRoundColumns(const std::vector<std::string>& boards, int players,
+std::vector<std::string> nextRoundColumns(const std::vector<BoardRecord>& boards, int players,
                                           const CrossLetters& letters, int byeColour) {
     std::vector<std::string> columns(static_cast<std::size_t>(std::max(players, 0)), std::string(unpaired));
     const auto set = [&](int player, const std::string& column) {
@@ -64,12 +64,9 @@ std::vector<std::string> nextRoundColumns(const std::vector<std::string>& boards
         }
     };
     const std::string bye = byeColourText(letters, byeColour) + "  0";
-    for (const std::string& record : boards) {
-        const BoardRecord board = BoardRecord::parse(record);
-        const std::string whiteText = leftAligned(record.substr(std::min<std::size_t>(1, record.size())), 3);
-        const std::string blackText = leftAligned(record.substr(std::min<std::size_t>(4, record.size())), 3);
-        set(board.white, board.black == 0 ? bye : letters.white + " " + blackText);
-        set(board.black, board.white == 0 ? bye : letters.black + " " + whiteText);
+    for (const BoardRecord& board : boards) {
+        set(board.white, board.black == 0 ? bye : letters.white + " " + rightAligned(board.black, numberWidth));
+        set(board.black, board.white == 0 ? bye : letters.black + " " + rightAligned(board.white, numberWidth));
     }
     return columns;
 }

@@ -42,9 +42,9 @@ struct CrossLetters {
 };
 
 // The next-round column of every player 1..players from the boards of that round: his colour
-// and his opponent's number as the board stores it; the bye gets the colour that a bye is
+// and his opponent's number; the bye gets the colour that a bye is
 // posted with, by the control record's setting, and "  0".
-std::vector<std::string> nextRoundColumns(const std::vector<std::string>& boards, int players,
+std::vector<std::string> nextRoundColumns(const std::vector<BoardRecord>& boards, int players,
                                           const CrossLetters& letters, int byeColour);
 
 // The printer's layouts: 80 columns, 132 columns with the performance rating, and 132

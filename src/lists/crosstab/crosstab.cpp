@@ -51,17 +51,12 @@ struct CrossTable {
     }
 };
 
-std::vector<std::string> nextRoundBoards(const Slot& slot, const ControlRecord& control) {
-    const int round = control.postedRounds + 1;
-    std::vector<std::string> boards;
-    if (control.phase != Phase::Paired || round < 1 || round > maxRounds) {
-        return boards;
+// The next round's boards only while it is paired.
+std::vector<BoardRecord> nextRoundBoards(const Slot& slot, const ControlRecord& control) {
+    if (control.phase != Phase::Paired) {
+        return {};
     }
-    const RecordFile pairs = readRecordFile(slot, pairsFile);
-    for (int board = 1; board <= control.boardsOf(round); ++board) {
-        boards.push_back(pairs.record(board));
-    }
-    return boards;
+    return readBoards(slot, pairsFile, control, control.postedRounds + 1);
 }
 
 CrossTableData readCrossTable(const Slot& slot, const ScreenTexts& texts) {

@@ -63,16 +63,6 @@ int listedRound(BoardList list, const ControlRecord& control) {
     return control.postedRounds + (nextRound ? 1 : 0);
 }
 
-std::vector<BoardRecord> readBoards(const Slot& slot, BoardList list, const ControlRecord& control, int round) {
-    const RecordFile file = readRecordFile(slot, list == BoardList::Pairings ? pairsFile : scoresFile);
-    const int count = round >= 1 && round <= maxRounds ? control.boardsOf(round) : 0;
-    std::vector<BoardRecord> boards;
-    for (int board = 1; board <= count; ++board) {
-        boards.push_back(BoardRecord::parse(file.record(board)));
-    }
-    return boards;
-}
-
 // Once the next round was paired again after its results were entered, SCORES holds that
 // round's games, not those of the last posted round that the result list would name.
 bool resultsGone(const PairList& run) {
@@ -167,7 +157,7 @@ Program printPairList(Desk& desk) {
                  list,
                  round,
                  titles,
-                 readBoards(slot, list, control, round),
+                 readBoards(slot, list == BoardList::Pairings ? pairsFile : scoresFile, control, round),
                  BoardLines(list, desk.texts(), std::move(players))};
     if (resultsGone(run)) {
         return showResultsGone(run);

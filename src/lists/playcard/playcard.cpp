@@ -25,19 +25,6 @@ struct CardDesk {
     PlayerCards cards;
 };
 
-std::vector<BoardRecord> nextRoundBoards(const Slot& slot, const ControlRecord& control) {
-    const int round = control.postedRounds + 1;
-    std::vector<BoardRecord> boards;
-    if (control.effectivePhase() == Phase::Unpaired || round < 1 || round > maxRounds) {
-        return boards;
-    }
-    const RecordFile pairs = readRecordFile(slot, pairsFile);
-    for (int board = 1; board <= control.boardsOf(round); ++board) {
-        boards.push_back(BoardRecord::parse(pairs.record(board)));
-    }
-    return boards;
-}
-
 CardRoster readRoster(const Slot& slot) {
     const ControlRecord control = readControlRecord(slot);
     const int players = control.playerCount;
@@ -53,7 +40,8 @@ CardRoster readRoster(const Slot& slot) {
             readColumn(slot, Column::ClubCode, players),
             readColumn(slot, Column::NationalRating, players),
             ClubNames::read(slot, control.clubCount),
-            paired ? nextOpponents(nextRoundBoards(slot, control), players) : std::vector<int>{}};
+            paired ? nextOpponents(readBoards(slot, pairsFile, control, control.postedRounds + 1), players)
+                   : std::vector<int>{}};
 }
 
 void showTitles(const CardDesk& cards) {

@@ -276,7 +276,7 @@ TEST_F(CrossTabTest, PrFromTheScreenAsksForTheLayoutAndZeroLeavesWithoutPrinting
 
 TEST(NextRoundColumns, EachPlayerHasHisColourAndOpponentAndTheByeItsSetting) {
     const lists::CrossLetters letters{"W", "B", "R"};
-    const std::vector<std::string> boards = {"N  3 12    ", "N  5  0    ", "N  0  7    "};
+    const std::vector<BoardRecord> boards = {{'N', 3, 12, "    "}, {'N', 5, 0, "    "}, {'N', 0, 7, "    "}};
     struct Case {
         int byeColour;
         std::string bye;
