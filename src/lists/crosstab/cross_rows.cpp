@@ -9,12 +9,12 @@ namespace {
 
 constexpr std::size_t numberWidth = 3;
 constexpr std::size_t nameWidth = 20;
+constexpr std::size_t titleWidth = 3;
 constexpr std::string_view unpaired = ".....";
 constexpr char storedWithdrawn = 'R';
 
 // The printed history: the rounds, the next-round column, and dots to a fixed length, of
 // which each layout shows its first characters.
-constexpr int fewRounds = 13;
 constexpr int dottedLength = 72;
 constexpr std::size_t manyRoundsDots = 30;
 constexpr std::size_t narrowHistory = 35;
@@ -32,7 +32,7 @@ constexpr std::string_view performancePrefix = "ELO-";
 
 // Where each printed layout's points and performance end: the headings stand right-aligned
 // over them. Each is the sum of the fields before it, as the rows below lay them out.
-constexpr std::size_t identityWidth = numberWidth + 1 + nameWidth + 1 + 3;
+constexpr std::size_t identityWidth = numberWidth + 1 + nameWidth + 1 + titleWidth;
 constexpr std::size_t narrowPointsEnd = identityWidth + 1 + narrowHistory + 1 + 1 + narrowPoints;
 constexpr std::size_t widePointsEnd = identityWidth + 1 + wideHistory + 1 + 1 + 2 + widePoints;
 constexpr std::size_t twoLinePointsEnd = 4 + twoLineHistory + 1 + 1 + 4 + widePoints;
@@ -118,8 +118,11 @@ std::string CrossRows::nextRound(int player) const {
 std::string CrossRows::printedHistory(int player) const {
     const int rounds = data_.rounds();
     std::string history = this->rounds(player, 1, rounds) + nextRound(player);
-    if (rounds < fewRounds) {
-        return history + std::string(static_cast<std::size_t>(dottedLength - 6 * rounds), '.') + " ";
+    if (rounds < roundsOnWideLine) {
+        return history +
+               std::string(
+                   static_cast<std::size_t>(dottedLength) - RoundEntry::width * static_cast<std::size_t>(rounds), '.') +
+               " ";
     }
     return history + std::string(manyRoundsDots, '.');
 }

@@ -51,6 +51,9 @@ std::vector<std::string> nextRoundColumns(const std::vector<BoardRecord>& boards
 // columns over two lines a player once the rounds no longer fit on one.
 enum class PrintedForm { Narrow, Wide, WideTwoLines };
 
+// The rounds that the one-line 132-column layout holds.
+inline constexpr int roundsOnWideLine = 13;
+
 class CrossRows {
 public:
     CrossRows(const ScreenTexts& texts, const CrossTableData& data);

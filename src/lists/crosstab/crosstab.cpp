@@ -45,9 +45,10 @@ struct CrossTable {
     [[nodiscard]] int rounds() const { return data.rounds(); }
     [[nodiscard]] bool twoRowsShown() const { return rounds() > roundsOnOneRow; }
     [[nodiscard]] std::string title() const { return texts()[text::CrossTableAfterRound] + numberItem(rounds()); }
-    // The rounds of thirteen rounds and the next round's column no longer fit one printed line.
+    // The wide layout's line is full with its rounds; another round, or the paired next
+    // round's column, takes a player onto two lines.
     [[nodiscard]] bool twoLinesPrinted() const {
-        return rounds() > 13 || (rounds() == 13 && data.control.phase == Phase::Paired);
+        return rounds() > roundsOnWideLine || (rounds() == roundsOnWideLine && data.control.phase == Phase::Paired);
     }
 };
 

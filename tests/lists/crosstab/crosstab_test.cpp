@@ -251,6 +251,10 @@ TEST_F(CrossTabTest, AStrongFieldsRatingSumNeedsMoreThanSixteenBits) {
     const std::string row = paper.substr(second, paper.find("\r\n", second) - second);
     ASSERT_EQ(row.size(), 129U);
     EXPECT_EQ(row.substr(row.size() - 17), "  0.5+1(?)   2466") << row;
+    // On two lines the numbers stand one column further right, and so do their headings.
+    const std::string headings = lineWith(paper, "Perf");
+    EXPECT_EQ(headings.size(), row.size());
+    EXPECT_EQ(headings.find("Points") + 6, row.size() - 12);
 }
 
 TEST_F(CrossTabTest, APrinterFailingTwiceGivesTheNoticeTwiceAndThenTheWholeTable) {

@@ -13,11 +13,11 @@ TEST(PerformanceRating, MovesTheAverageByTheScoresDifference) {
         int performance;
     };
     for (const Case c : {Case{0, 0, 0, 0},
-                         {8 * 2000, 8, 10, 2095},    // 5 of 8: 12.5 % over half, step 13
-                         {3 * 1800, 3, 6, 2477},     // a full score is held at step 49
-                         {3 * 1800, 3, 0, 1123},     // and no score at -49
-                         {2 * 1500, 2, 2, 1500},     // exactly half
-                         {3 * 1700, 3, 1, 1427}}) {  // a sixth is 33.3 % under half: step -33
+                         {8L * 2000, 8, 10, 2095},    // 5 of 8: 12.5 % over half, step 13
+                         {3L * 1800, 3, 6, 2477},     // a full score is held at step 49
+                         {3L * 1800, 3, 0, 1123},     // and no score at -49
+                         {2L * 1500, 2, 2, 1500},     // exactly half
+                         {3L * 1700, 3, 1, 1427}}) {  // a sixth is 33.3 % under half: step -33
         EXPECT_EQ(performanceRating(c.ratingSum, c.games, c.halfPoints), c.performance)
             << c.ratingSum << " " << c.games << " " << c.halfPoints;
     }
