@@ -49,6 +49,25 @@ TEST(NumberForms, FormatPatternsRoundAlignAndShowAnOverflow) {
     }
 }
 
+TEST(NumberForms, APatternGivenByWidthAndDecimalsRoundsHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        std::size_t width;
+        int decimals;
+        const char* text;
+    };
+    for (const Case c : {Case{3.5, 4, 1, " 3.5"},
+                         {0.5, 4, 1, " 0.5"},
+                         {0, 4, 1, " 0.0"},
+                         {12, 5, 1, " 12.0"},
+                         {2012.25, 6, 1, "2012.3"},
+                         {-0.04, 4, 1, " 0.0"},
+                         {2345.5, 7, 0, "   2346"},
+                         {123.5, 4, 1, "%123.5"}}) {
+        EXPECT_EQ(formatted(c.value, c.width, c.decimals), c.text) << c.value;
+    }
+}
+
 TEST(NumberForms, NumericValueIsTheNumberATextBeginsWith) {
     struct Case {
         const char* text;

@@ -11,6 +11,7 @@
 #include "store/records/standings_file.hpp"
 #include "store/records/title_lines.hpp"
 #include "store/text/numbers.hpp"
+#include "support/desk_fixture.hpp"
 
 namespace swiss {
 namespace {
@@ -187,6 +188,22 @@ TEST(BoardRecord, NumbersAreRightAlignedInThreeColumns) {
     const BoardRecord read = BoardRecord::parse("/          ");
     EXPECT_EQ(read.white, 0);
     EXPECT_EQ(read.black, 0);
+}
+
+TEST(BoardRecord, ARoundIsReadAsFarAsTheControlRecordCountsItsBoards) {
+    testing::DeskFixture desk;
+    Slot slot = desk.slot();
+    slot.replace(pairsFile.base, BoardRecord{'N', 1, 2, "    "}.text() + BoardRecord{'N', 3, 0, "    "}.text() +
+                                     BoardRecord{'N', 5, 6, "    "}.text());
+    ControlRecord control;
+    control.setBoards(maxRounds, 2);
+    const auto boards = readBoards(slot, pairsFile, control, maxRounds);
+    ASSERT_EQ(boards.size(), 2U);
+    EXPECT_EQ(boards[1].white, 3);
+    EXPECT_EQ(boards[1].black, 0);
+    // Round 0 would be the phase and round 18 lies past the record: neither has boards.
+    EXPECT_TRUE(readBoards(slot, pairsFile, control, 0).empty());
+    EXPECT_TRUE(readBoards(slot, pairsFile, control, maxRounds + 1).empty());
 }
 
 TEST(ColourTable, HasOneHundredNinetySixLinesInItsFileOrder) {

@@ -25,4 +25,37 @@ int performanceRating(long ratingSum, int games, int halfPoints) {
     return static_cast<int>(roundHalfEven(static_cast<double>(performance)));
 }
 
+namespace {
+
+int halfPointsOf(char result, PendingGameScores pending) {
+    switch (result) {
+        case '+':
+            return 2;
+        case '=':
+            return 1;
+        case '?':
+            return pending == PendingGameScores::HalfPoint ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+RatedGames ratedGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
+                      PendingGameScores pending) {
+    RatedGames rated;
+    for (int round = 1; round <= std::min(rounds, maxRounds); ++round) {
+        const RoundEntry entry = history.entry(round);
+        const int opponent = entry.opponentNumber();
+        if (opponent == 0 || (entry.colour != 'W' && entry.colour != 'S')) {
+            continue;
+        }
+        rated.ratingSum += ratingOf(opponent);
+        ++rated.games;
+        rated.halfPoints += halfPointsOf(entry.result, pending);
+    }
+    return rated;
+}
+
 }  // namespace swiss::standings

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+
+#include "store/records/player_files.hpp"
 
 namespace swiss::standings {
 
@@ -16,5 +19,26 @@ inline constexpr std::array<int, 50> ratingDifference = {
 // percentage over 50 (rounded half up, held within -49..49), rounded half to even. 0 for
 // no games. The standings and the cross table both rank by this one rule.
 int performanceRating(long ratingSum, int games, int halfPoints);
+
+// What a pending game scores in a performance: the standings rate it as a game without
+// points; the cross table, which shows the tournament as it stands, credits half a point.
+enum class PendingGameScores { Nothing, HalfPoint };
+
+// The games of a history that a performance rates: those played over the board, with a
+// colour and an opponent (pending games included; byes and games decided without play
+// have no opponent or no colour). The sum is wide enough for any field.
+struct RatedGames {
+    long ratingSum = 0;
+    int games = 0;
+    int halfPoints = 0;
+};
+
+// Rounds 1..rounds of the history; `ratingOf(opponent)` is the rating an opponent counts with.
+RatedGames ratedGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
+                      PendingGameScores pending);
+
+inline int performanceRating(const RatedGames& games) {
+    return performanceRating(games.ratingSum, games.games, games.halfPoints);
+}
 
 }  // namespace swiss::standings

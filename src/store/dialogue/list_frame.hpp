@@ -42,12 +42,14 @@ struct ListFooter {
 // The abbreviation of a player's title code, for every list that shows titles.
 class TitleAbbreviations {
 public:
+    // The codes the table covers are -9 to 9.
+    static constexpr int highestCode = 9;
+
     static TitleAbbreviations load(const ScreenTexts& texts);
     // By the code's absolute value; three blanks for code 1 and for a code beyond 9.
     [[nodiscard]] const std::string& of(int code) const;
 
 private:
-    static constexpr int highestCode = 9;
     std::array<std::string, highestCode + 1> entries_;
     std::string none_ = "   ";
 };

@@ -17,6 +17,7 @@ enum class ErrorCode : int {
     FileNotFound = 53,
     WriteFailed = 61,
     InputPastEnd = 62,
+    BadFileName = 64,
 };
 
 // Thrown by the store and caught by the program frame, which applies the program's trap.

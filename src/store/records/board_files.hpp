@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "store/records/control_record.hpp"
 #include "store/records/record_file.hpp"
 
 namespace swiss {
@@ -26,5 +28,10 @@ struct BoardRecord {
     [[nodiscard]] char resultCode() const { return result[0]; }
     [[nodiscard]] std::string forfeitMark() const { return result.substr(1, 2); }
 };
+
+// The boards of `round` in PAIRS or SCORES, as many as the control record counts for it;
+// none for a round outside 1..17. A missing file reads as one without boards.
+std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
+                                    int round);
 
 }  // namespace swiss

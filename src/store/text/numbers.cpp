@@ -72,13 +72,27 @@ std::string rightAligned(long value, std::size_t width) {
 std::string formatted(double value, std::string_view pattern) {
     const auto point = pattern.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    // A printed figure rounds its last digit half away from zero, and never shows "-0.0".
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0) {
+        rounded = 0.0;
+    }
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
     const std::string_view text(digits);
     if (text.size() > pattern.size()) {
         return "%" + std::string(text);
     }
     return rightAligned(text, pattern.size());
+}
+
+std::string formatted(double value, std::size_t width, int decimals) {
+    std::string pattern(width, '#');
+    if (decimals > 0 && static_cast<std::size_t>(decimals) < width) {
+        pattern[width - static_cast<std::size_t>(decimals) - 1] = '.';
+    }
+    return formatted(value, pattern);
 }
 
 long roundHalfEven(double value) {

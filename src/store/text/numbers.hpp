@@ -41,11 +41,13 @@ inline std::string rightAligned(int value, std::size_t width) {
     return rightAligned(static_cast<long>(value), width);
 }
 
-// A number through a format pattern such as "###.#": rounded to as many decimals as "#"
-// follow the point and right-aligned in the pattern's width, with a 0 before the point
+// A number through a format pattern such as "###.#": rounded (halves away from zero) to as
+// many decimals as "#" follow the point and right-aligned in the pattern's width, with a 0 before the point
 // below 1. A number too wide for its pattern is shown whole behind "%", as the lists always
 // showed an overflow rather than a wrong figure.
 std::string formatted(double value, std::string_view pattern);
+// The same with the pattern given by its width and its number of decimals.
+std::string formatted(double value, std::size_t width, int decimals);
 
 // Rounds halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
 long roundHalfEven(double value);
