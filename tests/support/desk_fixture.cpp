@@ -40,12 +40,12 @@ DeskFixture::~DeskFixture() {
     std::filesystem::remove_all(root, ignored);
 }
 
-Ending DeskFixture::run(const ProgramSpec& spec, std::vector<std::string> typed) {
+Ending DeskFixture::run(const ProgramEntry& entry, std::vector<std::string> typed) {
     for (auto& line : typed) {
         console.type(std::move(line));
     }
     Desk desk(console, printer, files_, launcher);
-    return runUnderTrap(spec, desk);
+    return runUnderTrap(entry, desk);
 }
 
 ControlRecord DeskFixture::control(int number) {

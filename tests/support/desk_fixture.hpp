@@ -30,7 +30,7 @@ public:
 
     // Runs one program under its trap with the typed lines; the screen of the run stays
     // in `console`.
-    Ending run(const ProgramSpec& spec, std::vector<std::string> typed);
+    Ending run(const ProgramEntry& entry, std::vector<std::string> typed);
 
     [[nodiscard]] Directory& files() { return files_; }
     [[nodiscard]] Slot slot(int number = 1) { return {files_, number}; }

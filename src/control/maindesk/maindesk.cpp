@@ -228,7 +228,7 @@ Program runMainDesk(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec mainDeskProgram() {
+ProgramEntry mainDeskProgram() {
     return {Program::MainDesk, Trap::MainDesk, runMainDesk};
 }
 

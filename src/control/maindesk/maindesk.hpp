@@ -6,6 +6,6 @@ namespace swiss::control {
 
 // The hub: the main menu of the active slot, its list and administration menus, the slot
 // switch, and the start of every task through the control record.
-ProgramSpec mainDeskProgram();
+ProgramEntry mainDeskProgram();
 
 }  // namespace swiss::control

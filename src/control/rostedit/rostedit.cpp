@@ -153,7 +153,7 @@ Program editRoster(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec rostEditProgram() {
+ProgramEntry rostEditProgram() {
     return {Program::RostEdit, Trap::None, editRoster};
 }
 

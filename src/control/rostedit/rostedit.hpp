@@ -6,6 +6,6 @@ namespace swiss::control {
 
 // The players' status: withdraw a player or let him take part again, or remove a player who
 // has not played, renumbering every per-player file.
-ProgramSpec rostEditProgram();
+ProgramEntry rostEditProgram();
 
 }  // namespace swiss::control

@@ -88,7 +88,7 @@ Program runRuleEdit(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec ruleEditProgram() {
+ProgramEntry ruleEditProgram() {
     return {Program::RuleEdit, Trap::None, runRuleEdit};
 }
 

@@ -78,7 +78,7 @@ Program wipeSlot(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec slotWipeProgram() {
+ProgramEntry slotWipeProgram() {
     return {Program::SlotWipe, Trap::None, wipeSlot};
 }
 

@@ -7,6 +7,6 @@ namespace swiss::control {
 // Empties the active slot for a new tournament: every file of the slot goes, and it gets a
 // fresh control record, the default title lines and print parameters, and the result keys
 // it had.
-ProgramSpec slotWipeProgram();
+ProgramEntry slotWipeProgram();
 
 }  // namespace swiss::control

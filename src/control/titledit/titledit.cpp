@@ -95,7 +95,7 @@ TitleLines TitleEditor::freshScreen() const {
     return titles;
 }
 
-ProgramSpec titlEditProgram() {
+ProgramEntry titlEditProgram() {
     return {Program::TitlEdit, Trap::None, runTitlEdit};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::control {
 
 // The title lines and result keys of the active slot, with a look at its settings and its
 // tie-break order.
-ProgramSpec titlEditProgram();
+ProgramEntry titlEditProgram();
 
 }  // namespace swiss::control

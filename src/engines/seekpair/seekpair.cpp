@@ -24,7 +24,7 @@ Program pairColourSeekerRound(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec seekPairProgram() {
+ProgramEntry seekPairProgram() {
     return {Program::SeekPair, Trap::None, pairColourSeekerRound};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::engines {
 
 // Pairs the next round under the colour-seeker system, saves the boards and the control
 // record, and hands over to the board order.
-ProgramSpec seekPairProgram();
+ProgramEntry seekPairProgram();
 
 }  // namespace swiss::engines

@@ -40,7 +40,7 @@ Program listColourSeekerGroups(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec seekViewProgram() {
+ProgramEntry seekViewProgram() {
     return {Program::SeekView, Trap::Standard, listColourSeekerGroups};
 }
 

@@ -144,7 +144,7 @@ Program runPersonal(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec personalProgram() {
+ProgramEntry personalProgram() {
     return {Program::Personal, Trap::None, runPersonal};
 }
 

@@ -8,6 +8,6 @@ namespace swiss::installation {
 // two settings no other program writes, the planned rounds and the colour of a bye. It
 // never reorders or deletes a player; it ends through the rebuild of the derived values
 // once a player was saved, so that a late entry can be paired and listed at once.
-ProgramSpec personalProgram();
+ProgramEntry personalProgram();
 
 }  // namespace swiss::installation

@@ -68,7 +68,7 @@ Program runReset(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec resetProgram() {
+ProgramEntry resetProgram() {
     return {Program::Reset, Trap::None, runReset};
 }
 

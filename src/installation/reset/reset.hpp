@@ -8,6 +8,6 @@ namespace swiss::installation {
 // phase 1, no round posted, empty game histories, every player taking part, and no
 // boards, pending games or standings left. It has no dialogue (MAINDESK asks first) and
 // ends through the rebuild of the derived values.
-ProgramSpec resetProgram();
+ProgramEntry resetProgram();
 
 }  // namespace swiss::installation

@@ -310,7 +310,7 @@ Program runResults(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec resultsProgram() {
+ProgramEntry resultsProgram() {
     return {Program::Results, Trap::None, runResults};
 }
 

@@ -8,6 +8,6 @@ namespace swiss::installation {
 // with the slot's result keys. Each result is kept as it is typed; SCORES and phase 3
 // follow together once every board has its result, and after that the results are
 // changed in SCORES itself.
-ProgramSpec resultsProgram();
+ProgramEntry resultsProgram();
 
 }  // namespace swiss::installation

@@ -67,7 +67,7 @@ Program setUp(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec setupProgram() {
+ProgramEntry setupProgram() {
     return {Program::Setup, Trap::None, setUp};
 }
 

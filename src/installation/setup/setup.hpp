@@ -6,6 +6,6 @@ namespace swiss::installation {
 
 // The installation step: creates in the working directory whatever the suite needs and is
 // missing, and overwrites nothing.
-ProgramSpec setupProgram();
+ProgramEntry setupProgram();
 
 }  // namespace swiss::installation

@@ -77,7 +77,7 @@ Program printClubList(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec clubRollProgram() {
+ProgramEntry clubRollProgram() {
     return {Program::ClubRoll, Trap::Standard, printClubList};
 }
 

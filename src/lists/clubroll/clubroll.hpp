@@ -6,6 +6,6 @@ namespace swiss::lists {
 
 // The club list on the printer: the clubs that have players, by name, each with its number
 // of players, under the number of such clubs.
-ProgramSpec clubRollProgram();
+ProgramEntry clubRollProgram();
 
 }  // namespace swiss::lists

@@ -207,7 +207,7 @@ Program printCrossTable(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec crossTabProgram() {
+ProgramEntry crossTabProgram() {
     return {Program::CrossTab, Trap::Standard, printCrossTable};
 }
 

@@ -204,7 +204,7 @@ Program printEntrants(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec entrantsProgram() {
+ProgramEntry entrantsProgram() {
     return {Program::Entrants, Trap::Standard, printEntrants};
 }
 

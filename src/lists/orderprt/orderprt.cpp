@@ -106,7 +106,7 @@ Program printPairingOrderList(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec orderPrtProgram() {
+ProgramEntry orderPrtProgram() {
     return {Program::OrderPrt, Trap::Standard, printPairingOrderList};
 }
 

@@ -174,7 +174,7 @@ Program printPairList(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec pairPrntProgram() {
+ProgramEntry pairPrntProgram() {
     return {Program::PairPrnt, Trap::None, printPairList};
 }
 

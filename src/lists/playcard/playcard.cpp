@@ -124,7 +124,7 @@ Program showPlayerCards(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec playCardProgram() {
+ProgramEntry playCardProgram() {
     return {Program::PlayCard, Trap::None, showPlayerCards};
 }
 

@@ -57,7 +57,7 @@ Program runBoardOrder(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec boardOrderProgram() {
+ProgramEntry boardOrderProgram() {
     return {Program::BoardSeq, Trap::None, runBoardOrder};
 }
 

@@ -85,7 +85,7 @@ Program runFirstRound(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec firstRoundProgram() {
+ProgramEntry firstRoundProgram() {
     return {Program::FirstRnd, Trap::None, runFirstRound};
 }
 

@@ -36,7 +36,7 @@ Program pairByHand(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec handPairProgram() {
+ProgramEntry handPairProgram() {
     return {Program::HandPair, Trap::Standard, pairByHand};
 }
 

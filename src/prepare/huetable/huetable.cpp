@@ -13,7 +13,7 @@ Program writeColourTable(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec hueTableProgram() {
+ProgramEntry hueTableProgram() {
     return {Program::HueTable, Trap::None, writeColourTable};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::prepare {
 
 // Writes the colour decision table that the top-down pairing reads, and ends; it shows
 // nothing and starts nothing.
-ProgramSpec hueTableProgram();
+ProgramEntry hueTableProgram();
 
 }  // namespace swiss::prepare

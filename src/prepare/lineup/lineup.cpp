@@ -38,7 +38,7 @@ Program runLineup(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec lineupProgram() {
+ProgramEntry lineupProgram() {
     return {Program::Lineup, Trap::None, runLineup};
 }
 

@@ -102,7 +102,7 @@ Program rebuild(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec deriveProgram() {
+ProgramEntry deriveProgram() {
     return {Program::Derive, Trap::None, rebuild};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::scoring {
 
 // Rebuilds every derived per-player value, the pending list and the pending entry count
 // from the game histories alone, then returns to the main menu.
-ProgramSpec deriveProgram();
+ProgramEntry deriveProgram();
 
 }  // namespace swiss::scoring

@@ -136,7 +136,7 @@ Program runPending(Desk& desk, KeptState& kept) {
 
 }  // namespace
 
-ProgramSpec pendingProgram() {
+ProgramEntry pendingProgram() {
     auto kept = std::make_shared<KeptState>();
     return {Program::Pending, Trap::PrinterInPlace, [kept](Desk& desk) { return runPending(desk, *kept); }};
 }

@@ -81,7 +81,7 @@ Program postRound(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec postRndProgram() {
+ProgramEntry postRndProgram() {
     return {Program::PostRnd, Trap::None, postRound};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::scoring {
 
 // Posts the results of the round being played into every player's game history, then hands
 // over to the rebuild of the derived values.
-ProgramSpec postRndProgram();
+ProgramEntry postRndProgram();
 
 }  // namespace swiss::scoring

@@ -64,7 +64,7 @@ Program correctResults(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec resFixProgram() {
+ProgramEntry resFixProgram() {
     return {Program::ResFix, Trap::PrinterToDerive, correctResults};
 }
 

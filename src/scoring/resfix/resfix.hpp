@@ -6,6 +6,6 @@ namespace swiss::scoring {
 
 // Corrects posted round entries, prints a protocol of the corrections with a check of the
 // games they touch, and hands over to the rebuild of the derived values.
-ProgramSpec resFixProgram();
+ProgramEntry resFixProgram();
 
 }  // namespace swiss::scoring

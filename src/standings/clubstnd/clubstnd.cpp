@@ -90,7 +90,7 @@ Program runClubStnd(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec clubStndProgram() {
+ProgramEntry clubStndProgram() {
     return {Program::ClubStnd, Trap::Standard, runClubStnd};
 }
 

@@ -7,6 +7,6 @@ namespace swiss::standings {
 // The club standings on the printer: the clubs with at least four players, ranked by their
 // four best-ranked players, each with up to eight of its best; refused while games are
 // pending.
-ProgramSpec clubStndProgram();
+ProgramEntry clubStndProgram();
 
 }  // namespace swiss::standings

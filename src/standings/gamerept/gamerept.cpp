@@ -163,7 +163,7 @@ Program runGameRept(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec gameReptProgram() {
+ProgramEntry gameReptProgram() {
     return {Program::GameRept, Trap::Standard, runGameRept};
 }
 

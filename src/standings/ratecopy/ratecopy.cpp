@@ -41,7 +41,7 @@ Program runRateCopy(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec rateCopyProgram() {
+ProgramEntry rateCopyProgram() {
     return {Program::RateCopy, Trap::None, runRateCopy};
 }
 

@@ -6,6 +6,6 @@ namespace swiss::standings {
 
 // Takes the national ratings over as the players' FIDE ratings, for a tournament rated only
 // nationally; started by hand, it returns to MAINDESK.
-ProgramSpec rateCopyProgram();
+ProgramEntry rateCopyProgram();
 
 }  // namespace swiss::standings

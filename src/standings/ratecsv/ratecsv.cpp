@@ -24,7 +24,7 @@ Program runRateCsv(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec rateCsvProgram() {
+ProgramEntry rateCsvProgram() {
     return {Program::RateCsv, Trap::None, runRateCsv};
 }
 

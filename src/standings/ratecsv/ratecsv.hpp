@@ -5,6 +5,6 @@
 namespace swiss::standings {
 
 // The comma-separated rating report, made from the tournament report file alone.
-ProgramSpec rateCsvProgram();
+ProgramEntry rateCsvProgram();
 
 }  // namespace swiss::standings

@@ -72,7 +72,7 @@ Program runRateTab(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec rateTabProgram() {
+ProgramEntry rateTabProgram() {
     return {Program::RateTab, Trap::None, runRateTab};
 }
 

@@ -7,6 +7,6 @@ namespace swiss::standings {
 // The tournament report file for the rating body: the director types its header, the player
 // lines come from the standings and the game histories. Then the comma-separated report is
 // made from it.
-ProgramSpec rateTabProgram();
+ProgramEntry rateTabProgram();
 
 }  // namespace swiss::standings

@@ -55,7 +55,7 @@ Program runStandExp(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec standExpProgram() {
+ProgramEntry standExpProgram() {
     return {Program::StandExp, Trap::None, runStandExp};
 }
 

@@ -58,7 +58,7 @@ Program runStandGen(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec standGenProgram() {
+ProgramEntry standGenProgram() {
     return {Program::StandGen, Trap::None, runStandGen};
 }
 

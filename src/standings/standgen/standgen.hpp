@@ -7,6 +7,6 @@ namespace swiss::standings {
 // Computes the standings of the active slot by the tie-break order of its rules into the
 // standings file, then starts the standings output that MAINDESK handed over. Silent, and
 // without a trap of its own.
-ProgramSpec standGenProgram();
+ProgramEntry standGenProgram();
 
 }  // namespace swiss::standings

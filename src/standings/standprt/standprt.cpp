@@ -132,7 +132,7 @@ Program runStandPrt(Desk& desk) {
 
 }  // namespace
 
-ProgramSpec standPrtProgram() {
+ProgramEntry standPrtProgram() {
     return {Program::StandPrt, Trap::Standard, runStandPrt};
 }
 

@@ -58,12 +58,12 @@ Next afterMissingFile(Desk& desk, const RunTimeError& error) {
 
 }  // namespace
 
-Ending runUnderTrap(const ProgramSpec& spec, Desk& desk) {
+Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
     for (;;) {
         try {
             desk.files().recover();
             desk.reloadTexts();
-            const Program successor = spec.run(desk);
+            const Program successor = entry.run(desk);
             if (successor != Program::None) {
                 desk.launcher().start(successor);
             }
@@ -72,7 +72,7 @@ Ending runUnderTrap(const ProgramSpec& spec, Desk& desk) {
             return {Program::None, 0};
         } catch (const RunTimeError& error) {
             try {
-                switch (spec.trap) {
+                switch (entry.trap) {
                     case Trap::None:
                         desk.showLine();
                         desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
@@ -96,7 +96,7 @@ Ending runUnderTrap(const ProgramSpec& spec, Desk& desk) {
                         if (!isPrinterError(error)) {
                             return endWithError(desk, error, true);
                         }
-                        afterPrinterNotice(desk, spec.trap == Trap::Standard);
+                        afterPrinterNotice(desk, entry.trap == Trap::Standard);
                         break;
                 }
             } catch (const EndOfInput&) {
@@ -122,17 +122,17 @@ private:
 
 }  // namespace
 
-int runProgram(const ProgramSpec& spec) {
+int runProgram(const ProgramEntry& entry) {
     TerminalConsole console;
     Directory files(".");
     SpoolPrinter printer(".");
     ProcessLauncher launcher(console);
     Desk desk(console, printer, files, launcher);
     try {
-        return runUnderTrap(spec, desk).exitStatus;
+        return runUnderTrap(entry, desk).exitStatus;
     } catch (const std::exception& error) {
         console.flush();
-        std::cerr << programName(spec.program) << ": " << error.what() << '\n';
+        std::cerr << programName(entry.program) << ": " << error.what() << '\n';
         return 1;
     }
 }

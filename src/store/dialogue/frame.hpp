@@ -26,7 +26,7 @@ enum class Trap {
 
 // A program's flow may keep state in what `run` captures: a trap that restarts the program
 // calls the same `run` again, so PENDING's variables survive its printer restart.
-struct ProgramSpec {
+struct ProgramEntry {
     Program program;
     Trap trap;
     std::function<Program(Desk& desk)> run;
@@ -39,9 +39,9 @@ struct Ending {
 
 // Runs a program under its trap until it names its successor, which is then started through
 // the desk's launcher. A missing successor is an error of the program that names it.
-Ending runUnderTrap(const ProgramSpec& spec, Desk& desk);
+Ending runUnderTrap(const ProgramEntry& entry, Desk& desk);
 
 // The process: the real terminal, the printer spool and the working directory.
-int runProgram(const ProgramSpec& spec);
+int runProgram(const ProgramEntry& entry);
 
 }  // namespace swiss
