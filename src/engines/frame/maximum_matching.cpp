@@ -1,0 +1,168 @@
+#include "engines/frame/maximum_matching.hpp"
+
+#include <algorithm>
+
+namespace swiss::engines {
+namespace {
+
+template <class T>
+T& at(std::vector<T>& values, int index) {
+    return values[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+MaximumMatching::MaximumMatching(int vertices)
+    : neighbours_(static_cast<std::size_t>(vertices)),
+      mate_(static_cast<std::size_t>(vertices), unmatched),
+      parent_(static_cast<std::size_t>(vertices), unmatched),
+      base_(static_cast<std::size_t>(vertices)),
+      outer_(static_cast<std::size_t>(vertices), 0),
+      inBlossom_(static_cast<std::size_t>(vertices), 0),
+      seen_(static_cast<std::size_t>(vertices), 0) {}
+
+void MaximumMatching::addEdge(int a, int b) {
+    if (a == b) {
+        return;
+    }
+    at(neighbours_, a).push_back(b);
+    at(neighbours_, b).push_back(a);
+}
+
+int MaximumMatching::solve() {
+    matchGreedily();
+    // A vertex without an augmenting path now never gets one later, so one round suffices.
+    for (int v = 0; v < vertices(); ++v) {
+        if (mate(v) == unmatched) {
+            const int end = searchFrom(v);
+            if (end != unmatched) {
+                augment(end);
+                ++size_;
+            }
+        }
+    }
+    return size_;
+}
+
+std::vector<bool> MaximumMatching::missable() {
+    std::vector<bool> missed(static_cast<std::size_t>(vertices()), false);
+    for (int v = 0; v < vertices(); ++v) {
+        if (mate(v) != unmatched) {
+            continue;
+        }
+        // The matching is maximum, so the search finds no path; what it reaches at an even
+        // distance can be left over instead of the root.
+        (void)searchFrom(v);
+        for (std::size_t i = 0; i < missed.size(); ++i) {
+            missed[i] = missed[i] || outer_[i] != 0;
+        }
+    }
+    return missed;
+}
+
+void MaximumMatching::matchGreedily() {
+    for (int v = 0; v < vertices(); ++v) {
+        if (mate(v) != unmatched) {
+            continue;
+        }
+        for (const int u : at(neighbours_, v)) {
+            if (mate(u) == unmatched) {
+                at(mate_, v) = u;
+                at(mate_, u) = v;
+                ++size_;
+                break;
+            }
+        }
+    }
+}
+
+int MaximumMatching::searchFrom(int root) {
+    std::fill(parent_.begin(), parent_.end(), unmatched);
+    std::fill(outer_.begin(), outer_.end(), 0);
+    for (std::size_t i = 0; i < base_.size(); ++i) {
+        base_[i] = static_cast<int>(i);
+    }
+    queue_.assign(1, root);
+    head_ = 0;
+    at(outer_, root) = 1;
+    while (head_ < queue_.size()) {
+        const int v = queue_[head_++];
+        for (const int u : at(neighbours_, v)) {
+            if (at(base_, v) == at(base_, u) || mate(v) == u) {
+                continue;
+            }
+            const bool uIsOuter = u == root || (mate(u) != unmatched && at(parent_, mate(u)) != unmatched);
+            if (uIsOuter) {
+                shrinkBlossom(v, u);
+            } else if (at(parent_, u) == unmatched) {
+                at(parent_, u) = v;
+                if (mate(u) == unmatched) {
+                    return u;
+                }
+                at(outer_, mate(u)) = 1;
+                queue_.push_back(mate(u));
+            }
+        }
+    }
+    return unmatched;
+}
+
+void MaximumMatching::shrinkBlossom(int v, int u) {
+    const int blossomBase = commonBase(v, u);
+    std::fill(inBlossom_.begin(), inBlossom_.end(), 0);
+    markPath(v, blossomBase, u);
+    markPath(u, blossomBase, v);
+    for (std::size_t i = 0; i < base_.size(); ++i) {
+        if (at(inBlossom_, base_[i]) != 0) {
+            base_[i] = blossomBase;
+            if (outer_[i] == 0) {
+                outer_[i] = 1;
+                queue_.push_back(static_cast<int>(i));
+            }
+        }
+    }
+}
+
+// Walks from v down to the blossom's base, turning the tree's parent links so that the
+// path can later be followed through the blossom either way round.
+void MaximumMatching::markPath(int v, int blossomBase, int child) {
+    while (at(base_, v) != blossomBase) {
+        at(inBlossom_, at(base_, v)) = 1;
+        at(inBlossom_, at(base_, mate(v))) = 1;
+        at(parent_, v) = child;
+        child = mate(v);
+        v = at(parent_, mate(v));
+    }
+}
+
+int MaximumMatching::commonBase(int a, int b) {
+    ++stamp_;
+    for (;;) {
+        a = at(base_, a);
+        at(seen_, a) = stamp_;
+        if (mate(a) == unmatched) {
+            break;
+        }
+        a = at(parent_, mate(a));
+    }
+    for (;;) {
+        b = at(base_, b);
+        if (at(seen_, b) == stamp_) {
+            return b;
+        }
+        b = at(parent_, mate(b));
+    }
+}
+
+void MaximumMatching::augment(int end) {
+    int v = end;
+    while (v != unmatched) {
+        const int previous = at(parent_, v);
+        const int next = mate(previous);
+        at(mate_, v) = previous;
+        at(mate_, previous) = v;
+        v = next;
+    }
+}
+
+}  // namespace swiss::engines

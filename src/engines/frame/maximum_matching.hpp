@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+namespace swiss::engines {
+
+// A maximum matching on a general graph, found by augmenting paths with odd cycles
+// (blossoms) shrunk as they are met. The engines use it to bound their searches: how many
+// pairs the players still free can make at best, whether they can all be paired, and who
+// can be left over.
+class MaximumMatching {
+public:
+    static constexpr int unmatched = -1;
+
+    explicit MaximumMatching(int vertices);
+
+    // Vertices are 0..vertices-1; an edge to itself or one given twice does no harm.
+    void addEdge(int a, int b);
+    // Finds a maximum matching and returns its size.
+    int solve();
+
+    [[nodiscard]] int vertices() const { return static_cast<int>(neighbours_.size()); }
+    [[nodiscard]] int size() const { return size_; }
+    [[nodiscard]] bool perfect() const { return 2 * size_ == vertices(); }
+    [[nodiscard]] int mate(int v) const { return mate_[static_cast<std::size_t>(v)]; }
+    // After `solve`: the vertices that some maximum matching leaves unmatched.
+    [[nodiscard]] std::vector<bool> missable();
+
+private:
+    void matchGreedily();
+    // The unmatched end of an augmenting path from the unmatched `root`, or `unmatched`;
+    // either way `outer_` marks the vertices at even distance from the root.
+    int searchFrom(int root);
+    void shrinkBlossom(int v, int u);
+    void markPath(int v, int blossomBase, int child);
+    [[nodiscard]] int commonBase(int a, int b);
+    void augment(int end);
+
+    std::vector<std::vector<int>> neighbours_;
+    std::vector<int> mate_;
+    std::vector<int> parent_;
+    std::vector<int> base_;
+    std::vector<char> outer_;
+    std::vector<char> inBlossom_;
+    std::vector<int> seen_;
+    std::vector<int> queue_;
+    std::size_t head_ = 0;
+    int stamp_ = 0;
+    int size_ = 0;
+};
+
+}  // namespace swiss::engines

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+
+#include "store/dialogue/desk.hpp"
+
+namespace swiss::engines {
+
+// What an engine tells while it searches: the start of every score group's search and
+// every pair test. Nothing else is shown while it works.
+class PairingProgress {
+public:
+    PairingProgress() = default;
+    PairingProgress(const PairingProgress&) = delete;
+    PairingProgress& operator=(const PairingProgress&) = delete;
+    virtual ~PairingProgress() = default;
+
+    // `score` in half points.
+    virtual void groupStarted(int players, int score) = 0;
+    virtual void pairTested() = 0;
+};
+
+// For computations nobody watches (tests, benchmarks).
+class SilentProgress final : public PairingProgress {
+public:
+    void groupStarted(int /*players*/, int /*score*/) override {}
+    void pairTested() override {}
+};
+
+// Where the progress lines go. A row counter starts at `firstRow`; each group line goes
+// `groupRowOffset` rows below it, the counter then grows by 2 and the screen is cleared
+// (counter back to `firstRow`) once it passes `lastRow`; the pair-test count stands at the
+// counter row.
+struct ProgressLayout {
+    int firstRow = 2;
+    int groupRowOffset = 1;
+    int lastRow = 20;
+    int column = 5;
+};
+
+// The progress lines on the director's screen. The pair-test count is a single-precision
+// number that runs over the whole program run, as the director always saw it; it is redrawn
+// at most about twenty times a second.
+class ScreenProgress final : public PairingProgress {
+public:
+    ScreenProgress(Desk& desk, const ProgressLayout& layout)
+        : desk_(desk), layout_(layout), counterRow_(layout.firstRow) {}
+
+    void groupStarted(int players, int score) override;
+    void pairTested() override;
+
+    [[nodiscard]] float pairTests() const { return pairTests_; }
+
+private:
+    void showCount();
+
+    Desk& desk_;
+    ProgressLayout layout_;
+    int counterRow_;
+    float pairTests_ = 0;
+    bool countDue_ = true;
+    unsigned sinceClock_ = 0;
+    std::chrono::steady_clock::time_point shown_{};
+};
+
+}  // namespace swiss::engines
