@@ -1,0 +1,351 @@
+#include <algorithm>
+
+#include "engines/topdown/group_search.hpp"
+#include "store/text/numbers.hpp"
+
+namespace swiss::engines::topdown {
+namespace {
+
+constexpr std::size_t unpairedListLength = 16;
+constexpr float unacceptableCost = 50000000;
+constexpr float byeLeftOverCost = 100000000;
+constexpr float goodEnough = 0.3F;
+
+struct Rating {
+    int pairs = 0;
+    int violations = 0;
+    std::vector<int> unpaired;  // positions
+    float cost = 0;
+    int x = 0;
+    int y = 0;
+    int severity = 0;
+    int z = 0;
+    std::vector<int> upper;
+    std::vector<int> lower;
+};
+
+bool unpairedAt(const Candidate& c, int position) {
+    const int partner = c.partnerOf(position);
+    return partner == freePosition || partner == declaredUnpaired;
+}
+
+int severityOf(int floatState) {
+    switch (floatState) {
+    case 1:
+    case 8:
+        return 1;
+    case 2:
+    case 7:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool hasPartnerBelow(const RoundState& state, int player) {
+    const auto& below = state.nextGroup;
+    if (below.empty() || static_cast<int>(below.size()) > state.rounds + 5) {
+        return true;
+    }
+    return std::any_of(below.begin(), below.end(), [&](int other) { return state.mayMeet(player, other); });
+}
+
+// The weight of the k-th player left unpaired, as the director's tables always had it.
+int unpairedWeight(int k) {
+    const float share = 1.0F / static_cast<float>(9 + k);
+    return static_cast<int>(roundHalfEven(static_cast<double>(100.0F * share)));
+}
+
+// Unpaired players: the cost of leaving them, and the worst float they would repeat.
+void rateUnpaired(const RoundState& state, Rating& rating) {
+    const bool severityCounts = state.aboveHalfRelaxed() <= 0 && state.repairLevel < 2;
+    int k = 0;
+    for (const int position : rating.unpaired) {
+        ++k;
+        const int player = state.playerAt(position);
+        const bool floater = std::find(state.floaters.begin(), state.floaters.end(), player) != state.floaters.end();
+        const bool partnerBelow = hasPartnerBelow(state, player);
+        if (severityCounts) {
+            rating.severity = std::max(rating.severity, severityOf(state.values(player).floatState));
+        }
+        if (state.repairLevel >= 1 && state.inputs.history.hadBye(player)) {
+            rating.cost = byeLeftOverCost;
+        }
+        const auto w = static_cast<float>(unpairedWeight(k));
+        if (floater && !partnerBelow) {
+            rating.cost += 1000000.0F + 10000.0F * w;
+        } else if (floater) {
+            rating.cost += 1000.0F + 10.0F * w;
+        } else if (!partnerBelow) {
+            rating.cost += 10.0F;
+        }
+    }
+}
+
+int floaterLeftOver(const RoundState& state, const Candidate& c) {
+    const int f = state.floaterCount();
+    int x = 0;
+    for (int h = f; h >= 1; --h) {
+        if (unpairedAt(c, h)) {
+            x += (f - h) * (f - h);
+        }
+    }
+    return x;
+}
+
+// How many players a floater passed over who could have met his partner instead.
+int passedOver(const RoundState& state, const Candidate& c) {
+    const int f = state.floaterCount();
+    int y = 0;
+    for (int h = 1; h <= f; ++h) {
+        const int m = c.partnerOf(h);
+        if (m == freePosition || m == declaredUnpaired || m <= 2 * f) {
+            continue;
+        }
+        for (int o = f + 1; o <= m; ++o) {
+            if (c.partnerOf(o) > f && state.mayMeet(state.playerAt(o), state.playerAt(m))) {
+                ++y;
+            }
+        }
+    }
+    return y;
+}
+
+// The transposition cost: how far the own players' pairs are from upper half against
+// lower half, and the halves that would put it right.
+void rateTransposition(const RoundState& state, const Candidate& c, Rating& rating) {
+    const int f = state.floaterCount();
+    std::vector<int> lz;
+    for (int position = 1; position <= state.size(); ++position) {
+        const int partner = c.partnerOf(position);
+        if (unpairedAt(c, position) || (position > f && partner > f)) {
+            lz.push_back(position);
+        }
+    }
+    const int length = static_cast<int>(lz.size());
+    const int h = length / 2;
+    enum Mark : std::uint8_t { none, upper, lower };
+    std::vector<Mark> mark(static_cast<std::size_t>(length) + 1);
+    std::vector<Mark> half(static_cast<std::size_t>(length) + 1);
+    std::vector<int> entryOf(static_cast<std::size_t>(state.size()) + 1, 0);
+    for (int i = 1; i <= length; ++i) {
+        mark[static_cast<std::size_t>(i)] = i <= h ? upper : lower;
+        half[static_cast<std::size_t>(i)] = mark[static_cast<std::size_t>(i)];
+        entryOf[static_cast<std::size_t>(lz[static_cast<std::size_t>(i) - 1])] = i;
+    }
+    const auto partnerEntry = [&](int i) {
+        const int partner = c.partnerOf(lz[static_cast<std::size_t>(i) - 1]);
+        return partner == freePosition || partner == declaredUnpaired ? 0 : entryOf[static_cast<std::size_t>(partner)];
+    };
+    const auto entryUnpaired = [&](int i) { return unpairedAt(c, lz[static_cast<std::size_t>(i) - 1]); };
+    int z = 0;
+    int n1 = 0;
+    int n2 = 0;
+    for (int i = h; i >= 1; --i) {
+        const int j = partnerEntry(i);
+        if (j != 0 && mark[static_cast<std::size_t>(j)] == upper) {
+            ++n1;
+            z += (h - i) * 11;
+            mark[static_cast<std::size_t>(i)] = none;
+            mark[static_cast<std::size_t>(j)] = none;
+            half[static_cast<std::size_t>(i)] = lower;
+        }
+    }
+    for (int i = h + 1; i <= length; ++i) {
+        const int j = partnerEntry(i);
+        if (j != 0 && mark[static_cast<std::size_t>(j)] == lower) {
+            ++n2;
+            z += (i - h) * 10 - 10;
+            mark[static_cast<std::size_t>(i)] = none;
+            mark[static_cast<std::size_t>(j)] = none;
+            half[static_cast<std::size_t>(i)] = upper;
+        }
+    }
+    if (n1 + n2 > 0) {
+        z += 10;
+    }
+    if (n1 < n2) {
+        int e = n2 - n1;
+        for (int i = h; i >= 1 && e > 0; --i) {
+            if (entryUnpaired(i)) {
+                --e;
+                z += (h - i) * 11;
+                half[static_cast<std::size_t>(i)] = lower;
+            }
+        }
+    } else {
+        int e = n1 - n2;
+        for (int i = h + 1; i <= length && e > 0; ++i) {
+            if (entryUnpaired(i)) {
+                --e;
+                z += (i - h) * 10 - 10;
+                half[static_cast<std::size_t>(i)] = upper;
+            }
+        }
+    }
+    rating.z = z;
+    for (int i = 1; i <= length; ++i) {
+        (half[static_cast<std::size_t>(i)] == upper ? rating.upper : rating.lower)
+            .push_back(lz[static_cast<std::size_t>(i) - 1]);
+    }
+}
+
+enum class Verdict : std::uint8_t { Take, Discard };
+
+// The ordered comparison with the best pairing: the first rule that decides.
+Verdict compare(const RoundState& state, const Rating& r, bool inHalves) {
+    const BestPairing& best = state.best;
+    if (r.cost > unacceptableCost) {
+        return Verdict::Discard;
+    }
+    if (r.pairs > best.pairCount() || r.violations < best.violations) {
+        return Verdict::Take;
+    }
+    if (r.violations > best.violations || state.pass == 6) {
+        return Verdict::Discard;
+    }
+    if (r.y != best.y) {
+        return r.y > best.y ? Verdict::Discard : Verdict::Take;
+    }
+    if (r.cost != best.cost) {
+        return r.cost > best.cost ? Verdict::Discard : Verdict::Take;
+    }
+    if (r.x < best.x) {
+        return Verdict::Take;
+    }
+    if (state.repairLevel > 1) {
+        return Verdict::Discard;
+    }
+    if (r.severity != best.severity) {
+        return r.severity > best.severity ? Verdict::Discard : Verdict::Take;
+    }
+    if (inHalves) {
+        return Verdict::Discard;
+    }
+    return state.attempt == 1 && r.z < best.z ? Verdict::Take : Verdict::Discard;
+}
+
+void take(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame, Rating& r) {
+    BestPairing& best = state.best;
+    best.pairs = c.pairs;
+    best.partners = c.partners;
+    best.unpaired.clear();
+    for (const int position : r.unpaired) {
+        best.unpaired.push_back(state.playerAt(position));
+    }
+    best.violations = r.violations;
+    best.y = r.y;
+    best.cost = r.cost;
+    best.x = r.x;
+    best.severity = r.severity;
+    best.z = r.z;
+    best.conflictsAllowed = test.budget().sum();
+    best.excess = std::max(0, r.violations - test.budget().bothWhite - test.budget().bothBlack);
+    if (!frame.inHalves) {
+        best.upper = std::move(r.upper);
+        best.lower = std::move(r.lower);
+    }
+    const int yWeight = c.floaterPairTakenBack ? 1 : 0;
+    state.baseRating = static_cast<float>(r.x) + r.cost + static_cast<float>(r.y * yWeight - r.pairs) +
+                       static_cast<float>(frame.searched / 2) + static_cast<float>(best.excess);
+    state.totalRating = state.baseRating + static_cast<float>(r.severity);
+}
+
+void applyStopRule(RoundState& state, const Rating& r, const RatingFrame& frame) {
+    const auto stopAll = [&] {
+        state.searchStopped = true;
+        state.passesStopped = true;
+    };
+    if (state.pass == 1 && state.totalRating < goodEnough) {
+        stopAll();
+    } else if (state.repairLevel > 10 && r.pairs == frame.searched / 2) {
+        stopAll();
+    } else if (!frame.inHalves && state.totalRating < goodEnough && r.z == 0) {
+        stopAll();
+    } else if (frame.inHalves && state.totalRating < goodEnough) {
+        state.searchStopped = true;
+    }
+}
+
+}  // namespace
+
+float totalRatingAtEnd(const RoundState& state, bool floaterPairTakenBack, int searched) {
+    const BestPairing& b = state.best;
+    const int yWeight = floaterPairTakenBack ? 1 : 0;
+    return static_cast<float>(b.y * yWeight + b.x) + b.cost + static_cast<float>(b.severity - b.pairCount()) +
+           static_cast<float>(searched / 2 + b.excess);
+}
+
+void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame) {
+    state.searchStopped = false;
+    const BestPairing& best = state.best;
+    Rating r;
+    r.pairs = static_cast<int>(c.pairs.size());
+    if (r.pairs < best.pairCount() || r.pairs == 0) {
+        return;
+    }
+    r.violations = static_cast<int>(std::count_if(c.pairs.begin(), c.pairs.end(), [](const Pair& p) { return p.value > 3; }));
+    if (r.pairs == best.pairCount() && r.violations > best.violations) {
+        return;
+    }
+    bool overfull = false;
+    for (int position = 1; position <= state.size(); ++position) {
+        if (!unpairedAt(c, position)) {
+            continue;
+        }
+        if (r.unpaired.size() < unpairedListLength) {
+            r.unpaired.push_back(position);
+        } else {
+            overfull = true;
+        }
+    }
+    if (r.unpaired.size() == unpairedListLength && r.unpaired.back() != state.size()) {
+        overfull = true;
+    }
+    if (state.repairLevel >= 1 && r.unpaired.size() >= 2) {
+        return;
+    }
+    if (overfull) {
+        return;
+    }
+    rateUnpaired(state, r);
+    r.x = floaterLeftOver(state, c);
+    if (state.size() <= 2 * state.rounds) {
+        r.y = passedOver(state, c);
+    }
+    if (r.pairs == best.pairCount() && r.cost > best.cost) {
+        return;
+    }
+    if (frame.inHalves) {
+        r.z = best.z;
+    } else {
+        rateTransposition(state, c, r);
+    }
+    if (compare(state, r, frame.inHalves) == Verdict::Discard) {
+        return;
+    }
+    take(state, c, test, frame, r);
+    applyStopRule(state, r, frame);
+}
+
+void askWhetherToStop(RoundState& state, PairTest& test) {
+    if (test.count() < state.inputs.pairTestBudget || state.promptSuppressed(state.size())) {
+        return;
+    }
+    const BestPairing& best = state.best;
+    const bool stop =
+        state.question == nullptr || state.question->stopSearching({best.violations, best.pairCount(), best.conflictsAllowed});
+    if (!stop) {
+        test.clearCount();
+        return;
+    }
+    state.searchStopped = true;
+    state.promptStopped = true;
+    if (state.pass > 1) {
+        state.passesStopped = true;
+    }
+}
+
+}  // namespace swiss::engines::topdown

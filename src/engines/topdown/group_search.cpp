@@ -1,0 +1,236 @@
+#include "engines/topdown/group_search.hpp"
+
+#include <cstdlib>
+
+namespace swiss::engines::topdown {
+namespace {
+
+constexpr double fallbackAfterTests = 10000;
+
+}  // namespace
+
+void Candidate::add(const Pair& pair) {
+    pairs.push_back(pair);
+    partners[static_cast<std::size_t>(pair.white)] = pair.black;
+    partners[static_cast<std::size_t>(pair.black)] = pair.white;
+    freeCount -= 2;
+}
+
+Pair Candidate::removeLast() {
+    const Pair pair = pairs.back();
+    pairs.pop_back();
+    partners[static_cast<std::size_t>(pair.white)] = freePosition;
+    partners[static_cast<std::size_t>(pair.black)] = freePosition;
+    freeCount += 2;
+    return pair;
+}
+
+GroupSearch::GroupSearch(RoundState& state)
+    : state_(state), n_(state.size()), floaters_(state.floaterCount()), test_(state, state.size()) {}
+
+void GroupSearch::run() {
+    state_.searchStopped = false;
+    state_.searchEnded = false;
+    start();
+    if (n_ <= 1) {
+        return;
+    }
+    Next next = Next::Step;
+    while (next != Next::Done) {
+        switch (next) {
+        case Next::Step:
+            switch (step()) {
+            case StepResult::Exhausted:
+                next = afterExhausted();
+                break;
+            case StepResult::Complete:
+                next = Next::RateComplete;
+                break;
+            case StepResult::End:
+                next = Next::FinalRating;
+                break;
+            }
+            break;
+        case Next::RateComplete:
+            next = afterComplete();
+            break;
+        case Next::FinalRating:
+            finalRating();
+            next = Next::Done;
+            break;
+        case Next::Done:
+            break;
+        }
+    }
+}
+
+void GroupSearch::start() {
+    candidate_ = Candidate{};
+    candidate_.partners.assign(static_cast<std::size_t>(n_) + 1, freePosition);
+    candidate_.freeCount = n_;
+    state_.baseRating = 1;
+    state_.totalRating = 1;
+    test_.clearCount();
+    if (n_ <= 1) {
+        return;
+    }
+    buildClasses();
+    if (state_.progress != nullptr) {
+        state_.progress->groupStarted(n_, state_.threshold);
+    }
+    test_.start(state_.group);
+    counter_.assign(static_cast<std::size_t>(n_) + 1, 0);
+    attempt_.assign(static_cast<std::size_t>(n_) + 1, 1);
+    p_ = 1;
+    lastUnpaired_ = 0;
+}
+
+void GroupSearch::buildClasses() {
+    classOf_.assign(static_cast<std::size_t>(n_) + 1, 0);
+    classLists_.assign(4, {});
+    const int upperEnd = std::min(n_, floaters_ + n_ / 2);
+    for (int position = 1; position <= n_; ++position) {
+        const int positionClass = position <= floaters_ ? floaterClass : position <= upperEnd ? upperClass : lowerClass;
+        classOf_[static_cast<std::size_t>(position)] = positionClass;
+        classLists_[static_cast<std::size_t>(positionClass)].push_back(position);
+    }
+}
+
+int GroupSearch::orderAt(int position) const {
+    return state_.order.at(attempt_[static_cast<std::size_t>(position)], classOf_[static_cast<std::size_t>(position)]);
+}
+
+void GroupSearch::resetAfter(int p) {
+    for (int later = p + 1; later <= n_; ++later) {
+        counter_[static_cast<std::size_t>(later)] = 0;
+        attempt_[static_cast<std::size_t>(later)] = 1;
+    }
+}
+
+// The position tries its next candidate in the partner order; false when it has none left.
+bool GroupSearch::findPartner(int p) {
+    const auto at = static_cast<std::size_t>(p);
+    for (;;) {
+        ++counter_[at];
+        const int v = orderAt(p);
+        if (v == 0) {
+            return false;
+        }
+        const std::vector<int>& list = classLists_[static_cast<std::size_t>(std::abs(v))];
+        const int length = static_cast<int>(list.size());
+        if (counter_[at] > length) {
+            counter_[at] = 0;
+            ++attempt_[at];
+            if (orderAt(p) == 0) {
+                return false;
+            }
+            continue;
+        }
+        const int q = v > 0 ? list[static_cast<std::size_t>(counter_[at] - 1)]
+                            : list[static_cast<std::size_t>(length - counter_[at])];
+        if (q == p || !candidate_.isFree(q)) {
+            continue;
+        }
+        const PairOutcome outcome = test_.test(p, q, static_cast<int>(candidate_.pairs.size()));
+        if (outcome.verdict != PairVerdict::Accepted) {
+            continue;
+        }
+        candidate_.add(outcome.pair);
+        return true;
+    }
+}
+
+GroupSearch::StepResult GroupSearch::step() {
+    for (;;) {
+        if (candidate_.isFree(p_) && !findPartner(p_)) {
+            return StepResult::Exhausted;
+        }
+        ++p_;
+        if (p_ > n_ || candidate_.freeCount <= 1) {
+            return listEnded();
+        }
+        counter_[static_cast<std::size_t>(p_)] = 0;
+        attempt_[static_cast<std::size_t>(p_)] = 1;
+    }
+}
+
+// The makers have all had their turn: a candidate that can be rated as complete, or the end.
+GroupSearch::StepResult GroupSearch::listEnded() const {
+    if (candidate_.freeCount < 2) {
+        return StepResult::Complete;
+    }
+    for (int position = lastUnpaired_ + 1; position <= n_; ++position) {
+        if (candidate_.isFree(position) && !hasAttemptLeft(position)) {
+            return StepResult::Complete;
+        }
+    }
+    return StepResult::End;
+}
+
+GroupSearch::Next GroupSearch::afterExhausted() {
+    if (p_ == lastUnpaired_ + 1) {
+        candidate_.partners[static_cast<std::size_t>(p_)] = declaredUnpaired;
+        lastUnpaired_ = p_;
+        --candidate_.freeCount;
+        if (p_ >= n_ - 1 || candidate_.freeCount < 2) {
+            return Next::FinalRating;
+        }
+        ++p_;
+        counter_[static_cast<std::size_t>(p_)] = 0;
+        attempt_[static_cast<std::size_t>(p_)] = 1;
+        resetAfter(p_);
+        return Next::Step;
+    }
+    for (int position = 1; position <= n_; ++position) {
+        if (candidate_.isFree(position) && hasAttemptLeft(position)) {
+            p_ = position;
+            return Next::Step;
+        }
+    }
+    return Next::RateComplete;
+}
+
+GroupSearch::Next GroupSearch::afterComplete() {
+    rate();
+    if (stopped()) {
+        return Next::Done;
+    }
+    if (test_.count() > fallbackAfterTests && state_.fallbackAllowed) {
+        state_.order.fallBack();
+        state_.fallbackAllowed = false;
+        start();
+        return Next::Step;
+    }
+    if (candidate_.pairs.empty()) {
+        state_.searchEnded = true;
+        state_.totalRating = totalRatingAtEnd(state_, candidate_.floaterPairTakenBack, n_);
+        return Next::Done;
+    }
+    takeBackLast();
+    return Next::Step;
+}
+
+void GroupSearch::finalRating() {
+    rate();
+    if (!stopped()) {
+        state_.searchEnded = true;
+        state_.totalRating = totalRatingAtEnd(state_, candidate_.floaterPairTakenBack, n_);
+    }
+}
+
+void GroupSearch::takeBackLast() {
+    const Pair pair = candidate_.removeLast();
+    test_.takenBack(pair);
+    if (pair.white <= floaters_ || pair.black <= floaters_) {
+        candidate_.floaterPairTakenBack = true;
+    }
+    p_ = pair.maker;
+    resetAfter(p_);
+}
+
+void GroupSearch::rate() {
+    rateCandidate(state_, candidate_, test_, {false, n_});
+    askWhetherToStop(state_, test_);
+}
+
+}  // namespace swiss::engines::topdown

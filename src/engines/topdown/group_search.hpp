@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engines/topdown/pair_test.hpp"
+#include "engines/topdown/round_state.hpp"
+
+namespace swiss::engines::topdown {
+
+// The candidate a search is building: who sits with whom, and the pairs in the order they
+// were made.
+struct Candidate {
+    std::vector<int> partners;  // by position, 1..n
+    std::vector<Pair> pairs;
+    int freeCount = 0;
+    bool floaterPairTakenBack = false;
+
+    [[nodiscard]] bool isFree(int position) const { return partners[static_cast<std::size_t>(position)] == freePosition; }
+    [[nodiscard]] int partnerOf(int position) const { return partners[static_cast<std::size_t>(position)]; }
+    void add(const Pair& pair);
+    Pair removeLast();
+};
+
+// What the rating of a candidate needs to know about the search that made it.
+struct RatingFrame {
+    bool inHalves = false;
+    int searched = 0;  // positions the search pairs: n, or both halves' length
+};
+
+// Rates the current candidate against the best pairing, takes it when it is better and
+// applies the stop rule; then the director may be asked whether to stop.
+void rateCandidate(RoundState& state, const Candidate& candidate, const PairTest& test, const RatingFrame& frame);
+// After a rating: the question, once the search has used its budget of pair tests.
+void askWhetherToStop(RoundState& state, PairTest& test);
+// The total rating a search gives when it has run out.
+float totalRatingAtEnd(const RoundState& state, bool floaterPairTakenBack, int searched);
+
+// One depth-first search of the whole group with the partner order, pass and attempt in
+// force; it leaves its best pairing and how it ended in the round state.
+class GroupSearch {
+public:
+    explicit GroupSearch(RoundState& state);
+    void run();
+
+private:
+    enum class StepResult : std::uint8_t { Exhausted, Complete, End };
+    enum class Next : std::uint8_t { Step, RateComplete, FinalRating, Done };
+
+    void start();
+    void buildClasses();
+    StepResult step();
+    bool findPartner(int p);
+    StepResult listEnded() const;
+    Next afterExhausted();
+    Next afterComplete();
+    void finalRating();
+    void takeBackLast();
+    void resetAfter(int p);
+    void rate();
+    [[nodiscard]] int orderAt(int position) const;
+    [[nodiscard]] bool hasAttemptLeft(int position) const { return orderAt(position) != 0; }
+    [[nodiscard]] bool stopped() const { return state_.searchStopped; }
+
+    RoundState& state_;
+    int n_;
+    int floaters_;
+    PairTest test_;
+    Candidate candidate_;
+    std::vector<int> classOf_;
+    std::vector<int> counter_;
+    std::vector<int> attempt_;
+    std::vector<std::vector<int>> classLists_;
+    int p_ = 1;
+    int lastUnpaired_ = 0;
+};
+
+// The search once more over the upper and the lower half that the best pairing suggests:
+// every upper entry tries the lower entries in order.
+class HalvesSearch {
+public:
+    explicit HalvesSearch(RoundState& state);
+    void run();
+
+private:
+    enum class Next : std::uint8_t { Step, Exhausted, ListEnded, Done };
+
+    Next step();
+    Next afterExhausted();
+    Next afterListEnded();
+    Next rateAndTakeBack();
+    bool takeBackLast();
+    void rate();
+    [[nodiscard]] bool anyUpperEntryLeft() const;
+    [[nodiscard]] int upperIndexOf(int position) const;
+
+    RoundState& state_;
+    std::vector<int> upper_;
+    std::vector<int> lower_;
+    int searched_;
+    PairTest test_;
+    Candidate candidate_;
+    std::vector<int> counter_;  // by upper index, 1-based
+    int p_ = 1;
+    int lastUnpaired_ = 0;
+};
+
+}  // namespace swiss::engines::topdown

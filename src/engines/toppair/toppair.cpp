@@ -1,0 +1,33 @@
+#include "engines/toppair/toppair.hpp"
+
+#include "engines/frame/pairing_writer.hpp"
+#include "engines/frame/progress.hpp"
+#include "engines/topdown/continue_question.hpp"
+#include "engines/topdown/top_inputs.hpp"
+
+namespace swiss::engines {
+namespace {
+
+constexpr ProgressLayout topDownProgress{2, 1, 16, 5, true};
+// An empty pairing leaves the boards of the round as they were.
+constexpr PairingRecordRules topPairRecord{HandOver::Second, true, false};
+
+Program pairTopDownRound(Desk& desk) {
+    Slot slot = desk.activeSlot();
+    const ControlRecord control = readControlRecord(slot);
+    (void)desk.texts();
+    const topdown::TopDownInputs inputs = topdown::readTopDownInputs(desk.files(), slot, control);
+    ScreenProgress progress(desk, topDownProgress);
+    topdown::ScreenQuestion question(desk);
+    const topdown::TopDownRun run{&question, &progress, {}};
+    writePairing(slot, control, topdown::pairTopDown(inputs, run), topPairRecord);
+    return Program::BoardSeq;
+}
+
+}  // namespace
+
+ProgramSpec topPairProgram() {
+    return {Program::TopPair, Trap::None, pairTopDownRound};
+}
+
+}  // namespace swiss::engines
