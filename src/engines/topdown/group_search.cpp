@@ -35,7 +35,7 @@ void GroupSearch::run() {
     if (n_ <= 1) {
         return;
     }
-    Next next = Next::Step;
+    Next next = beginning();
     while (next != Next::Done) {
         switch (next) {
         case Next::Step:
@@ -55,8 +55,7 @@ void GroupSearch::run() {
             next = afterComplete();
             break;
         case Next::FinalRating:
-            finalRating();
-            next = Next::Done;
+            next = finalRating();
             break;
         case Next::Done:
             break;
@@ -199,7 +198,7 @@ GroupSearch::Next GroupSearch::afterComplete() {
         state_.order.fallBack();
         state_.fallbackAllowed = false;
         start();
-        return Next::Step;
+        return beginning();
     }
     if (candidate_.pairs.empty()) {
         state_.searchEnded = true;
@@ -210,12 +209,18 @@ GroupSearch::Next GroupSearch::afterComplete() {
     return Next::Step;
 }
 
-void GroupSearch::finalRating() {
+GroupSearch::Next GroupSearch::finalRating() {
+    // The first complete candidate is built in place of this one, and the search goes on
+    // from there.
+    if (shortcutDue()) {
+        return afterComplete();
+    }
     rate();
     if (!stopped()) {
         state_.searchEnded = true;
         state_.totalRating = totalRatingAtEnd(state_, candidate_.floaterPairTakenBack, n_);
     }
+    return Next::Done;
 }
 
 void GroupSearch::takeBackLast() {
@@ -228,7 +233,20 @@ void GroupSearch::takeBackLast() {
     resetAfter(p_);
 }
 
+// A search that can only take a complete candidate and has none to find ends at once.
+GroupSearch::Next GroupSearch::beginning() {
+    if (onlyCompleteCounts() && !completable()) {
+        state_.searchEnded = true;
+        state_.totalRating = totalRatingAtEnd(state_, candidate_.floaterPairTakenBack, n_);
+        return Next::Done;
+    }
+    return Next::Step;
+}
+
 void GroupSearch::rate() {
+    if (shortcutDue()) {
+        buildFirstComplete();
+    }
     rateCandidate(state_, candidate_, test_, {false, n_});
     askWhetherToStop(state_, test_);
 }

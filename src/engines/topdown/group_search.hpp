@@ -48,19 +48,30 @@ private:
     enum class Next : std::uint8_t { Step, RateComplete, FinalRating, Done };
 
     void start();
+    Next beginning();
     void buildClasses();
     StepResult step();
     bool findPartner(int p);
     StepResult listEnded() const;
     Next afterExhausted();
     Next afterComplete();
-    void finalRating();
+    Next finalRating();
     void takeBackLast();
     void resetAfter(int p);
     void rate();
     [[nodiscard]] int orderAt(int position) const;
     [[nodiscard]] bool hasAttemptLeft(int position) const { return orderAt(position) != 0; }
     [[nodiscard]] bool stopped() const { return state_.searchStopped; }
+
+    // Where only a complete candidate can be taken and nobody is asked, the search goes
+    // straight to the first complete candidate in its own order, or ends when there is none.
+    [[nodiscard]] bool onlyCompleteCounts() const;
+    [[nodiscard]] bool shortcutDue() const {
+        return test_.count() >= state_.inputs.pairTestBudget && onlyCompleteCounts();
+    }
+    [[nodiscard]] bool completable() const;
+    void buildFirstComplete();
+    bool giveCompletingPartner(int p);
 
     RoundState& state_;
     int n_;

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "engines/frame/maximum_matching.hpp"
+#include "engines/topdown/group_search.hpp"
+
+namespace swiss::engines::topdown {
+namespace {
+
+bool blackWish(int state, int variant) {
+    return state == 2 || state == 4 || (state == 6 && variant != 4);
+}
+bool whiteWish(int state, int variant) {
+    return state == 1 || state == 3 || (state == 5 && variant != 4);
+}
+
+}  // namespace
+
+bool GroupSearch::onlyCompleteCounts() const {
+    return state_.shortcuts.completability && !state_.fallbackAllowed && state_.best.pairCount() == 0 &&
+           state_.promptSuppressed(n_) && state_.repairLevel >= 1;
+}
+
+// Whether the free positions can still all be paired (one left over when their number is
+// odd) by pairs the pair test would accept now, floater against floater aside.
+bool GroupSearch::completable() const {
+    std::vector<int> free;
+    for (int position = 1; position <= n_; ++position) {
+        if (candidate_.isFree(position)) {
+            free.push_back(position);
+        }
+    }
+    const int count = static_cast<int>(free.size());
+    const int pairs = static_cast<int>(candidate_.pairs.size());
+    const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
+    // In a large group the conflicts of one colour are rationed: those who wish that colour
+    // beyond the ration must meet somebody who does not.
+    const ColourBudget& budget = test_.budget();
+    const bool blackRation = budget.bothBlack > 0;
+    const int ration = blackRation ? budget.bothBlack - test_.bothBlackUsed() : budget.bothWhite - test_.bothWhiteUsed();
+    const bool rationed = test_.largeGroup() && ration > 0;
+    std::vector<bool> wishes(free.size(), false);
+    int wishing = 0;
+    if (rationed) {
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const int s = colourState(state_.values(state_.playerAt(free[i])));
+            wishes[i] = blackRation ? blackWish(s, variant) : whiteWish(s, variant);
+            wishing += wishes[i] ? 1 : 0;
+        }
+    }
+    const bool mixedOnly = rationed && 2 * wishing - 2 * ration == count;
+    MaximumMatching all(count);
+    MaximumMatching mixed(count);
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            const int a = free[static_cast<std::size_t>(i)];
+            const int b = free[static_cast<std::size_t>(j)];
+            if (a <= floaters_ && b <= floaters_) {
+                continue;
+            }
+            const PairOutcome outcome = test_.judge(a, b, pairs);
+            if (outcome.verdict != PairVerdict::Accepted || !test_.withinBudget(outcome.pair.value)) {
+                continue;
+            }
+            const bool oneWishes = wishes[static_cast<std::size_t>(i)] != wishes[static_cast<std::size_t>(j)];
+            if (oneWishes) {
+                mixed.addEdge(i, j);
+            }
+            if (!mixedOnly || oneWishes || (wishes[static_cast<std::size_t>(i)] && wishes[static_cast<std::size_t>(j)])) {
+                all.addEdge(i, j);
+            }
+        }
+    }
+    if (all.solve() < count / 2) {
+        return false;
+    }
+    return !rationed || mixed.solve() >= wishing - 2 * ration;
+}
+
+// Gives the free position its first partner in its order that leaves the rest completable.
+bool GroupSearch::giveCompletingPartner(int p) {
+    while (findPartner(p)) {
+        if (completable()) {
+            return true;
+        }
+        const Pair pair = candidate_.removeLast();
+        test_.takenBack(pair);
+    }
+    return false;
+}
+
+void GroupSearch::buildFirstComplete() {
+    while (!candidate_.pairs.empty()) {
+        test_.takenBack(candidate_.removeLast());
+    }
+    std::fill(candidate_.partners.begin() + 1, candidate_.partners.end(), freePosition);
+    candidate_.freeCount = n_;
+    std::fill(counter_.begin(), counter_.end(), 0);
+    std::fill(attempt_.begin(), attempt_.end(), 1);
+    lastUnpaired_ = 0;
+    for (p_ = 1; p_ <= n_ && candidate_.freeCount > 1; ++p_) {
+        if (!candidate_.isFree(p_) || giveCompletingPartner(p_)) {
+            continue;
+        }
+        if (p_ == lastUnpaired_ + 1) {
+            candidate_.partners[static_cast<std::size_t>(p_)] = declaredUnpaired;
+            lastUnpaired_ = p_;
+            --candidate_.freeCount;
+        }
+    }
+    p_ = std::min(p_, n_);
+}
+
+}  // namespace swiss::engines::topdown
