@@ -31,16 +31,16 @@ bool unpairedAt(const Candidate& c, int position) {
 
 int severityOf(int floatState) {
     switch (floatState) {
-    case 1:
-    case 8:
-        return 1;
-    case 2:
-    case 7:
-        return 2;
-    case 3:
-        return 3;
-    default:
-        return 0;
+        case 1:
+        case 8:
+            return 1;
+        case 2:
+        case 7:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -248,8 +248,9 @@ void take(RoundState& state, const Candidate& c, const PairTest& test, const Rat
         best.lower = std::move(r.lower);
     }
     const int yWeight = c.floaterPairTakenBack ? 1 : 0;
+    const int halfSize = frame.searched / 2;
     state.baseRating = static_cast<float>(r.x) + r.cost + static_cast<float>(r.y * yWeight - r.pairs) +
-                       static_cast<float>(frame.searched / 2) + static_cast<float>(best.excess);
+                       static_cast<float>(halfSize) + static_cast<float>(best.excess);
     state.totalRating = state.baseRating + static_cast<float>(r.severity);
 }
 
@@ -258,13 +259,11 @@ void applyStopRule(RoundState& state, const Rating& r, const RatingFrame& frame)
         state.searchStopped = true;
         state.passesStopped = true;
     };
-    if (state.pass == 1 && state.totalRating < goodEnough) {
+    const bool good = state.totalRating < goodEnough;
+    const bool perfectLate = state.repairLevel > 10 && r.pairs == frame.searched / 2;
+    if ((state.pass == 1 && good) || perfectLate || (!frame.inHalves && good && r.z == 0)) {
         stopAll();
-    } else if (state.repairLevel > 10 && r.pairs == frame.searched / 2) {
-        stopAll();
-    } else if (!frame.inHalves && state.totalRating < goodEnough && r.z == 0) {
-        stopAll();
-    } else if (frame.inHalves && state.totalRating < goodEnough) {
+    } else if (frame.inHalves && good) {
         state.searchStopped = true;
     }
 }
@@ -274,8 +273,9 @@ void applyStopRule(RoundState& state, const Rating& r, const RatingFrame& frame)
 float totalRatingAtEnd(const RoundState& state, bool floaterPairTakenBack, int searched) {
     const BestPairing& b = state.best;
     const int yWeight = floaterPairTakenBack ? 1 : 0;
+    const int halfSize = searched / 2;
     return static_cast<float>(b.y * yWeight + b.x) + b.cost + static_cast<float>(b.severity - b.pairCount()) +
-           static_cast<float>(searched / 2 + b.excess);
+           static_cast<float>(halfSize + b.excess);
 }
 
 void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame) {
@@ -286,7 +286,8 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
     if (r.pairs < best.pairCount() || r.pairs == 0) {
         return;
     }
-    r.violations = static_cast<int>(std::count_if(c.pairs.begin(), c.pairs.end(), [](const Pair& p) { return p.value > 3; }));
+    r.violations =
+        static_cast<int>(std::count_if(c.pairs.begin(), c.pairs.end(), [](const Pair& p) { return p.value > 3; }));
     if (r.pairs == best.pairCount() && r.violations > best.violations) {
         return;
     }
@@ -335,8 +336,8 @@ void askWhetherToStop(RoundState& state, PairTest& test) {
         return;
     }
     const BestPairing& best = state.best;
-    const bool stop =
-        state.question == nullptr || state.question->stopSearching({best.violations, best.pairCount(), best.conflictsAllowed});
+    const bool stop = state.question == nullptr ||
+                      state.question->stopSearching({best.violations, best.pairCount(), best.conflictsAllowed});
     if (!stop) {
         test.clearCount();
         return;

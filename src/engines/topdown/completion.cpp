@@ -36,7 +36,8 @@ bool GroupSearch::completable() const {
     // beyond the ration must meet somebody who does not.
     const ColourBudget& budget = test_.budget();
     const bool blackRation = budget.bothBlack > 0;
-    const int ration = blackRation ? budget.bothBlack - test_.bothBlackUsed() : budget.bothWhite - test_.bothWhiteUsed();
+    const int ration =
+        blackRation ? budget.bothBlack - test_.bothBlackUsed() : budget.bothWhite - test_.bothWhiteUsed();
     const bool rationed = test_.largeGroup() && ration > 0;
     std::vector<bool> wishes(free.size(), false);
     int wishing = 0;
@@ -65,7 +66,8 @@ bool GroupSearch::completable() const {
             if (oneWishes) {
                 mixed.addEdge(i, j);
             }
-            if (!mixedOnly || oneWishes || (wishes[static_cast<std::size_t>(i)] && wishes[static_cast<std::size_t>(j)])) {
+            if (!mixedOnly || oneWishes ||
+                (wishes[static_cast<std::size_t>(i)] && wishes[static_cast<std::size_t>(j)])) {
                 all.addEdge(i, j);
             }
         }

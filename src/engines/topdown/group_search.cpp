@@ -38,27 +38,27 @@ void GroupSearch::run() {
     Next next = beginning();
     while (next != Next::Done) {
         switch (next) {
-        case Next::Step:
-            switch (step()) {
-            case StepResult::Exhausted:
-                next = afterExhausted();
+            case Next::Step:
+                switch (step()) {
+                    case StepResult::Exhausted:
+                        next = afterExhausted();
+                        break;
+                    case StepResult::Complete:
+                        next = Next::RateComplete;
+                        break;
+                    case StepResult::End:
+                        next = Next::FinalRating;
+                        break;
+                }
                 break;
-            case StepResult::Complete:
-                next = Next::RateComplete;
+            case Next::RateComplete:
+                next = afterComplete();
                 break;
-            case StepResult::End:
-                next = Next::FinalRating;
+            case Next::FinalRating:
+                next = finalRating();
                 break;
-            }
-            break;
-        case Next::RateComplete:
-            next = afterComplete();
-            break;
-        case Next::FinalRating:
-            next = finalRating();
-            break;
-        case Next::Done:
-            break;
+            case Next::Done:
+                break;
         }
     }
 }

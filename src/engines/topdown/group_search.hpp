@@ -16,7 +16,9 @@ struct Candidate {
     int freeCount = 0;
     bool floaterPairTakenBack = false;
 
-    [[nodiscard]] bool isFree(int position) const { return partners[static_cast<std::size_t>(position)] == freePosition; }
+    [[nodiscard]] bool isFree(int position) const {
+        return partners[static_cast<std::size_t>(position)] == freePosition;
+    }
     [[nodiscard]] int partnerOf(int position) const { return partners[static_cast<std::size_t>(position)]; }
     void add(const Pair& pair);
     Pair removeLast();

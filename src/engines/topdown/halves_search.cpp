@@ -7,6 +7,7 @@ namespace {
 
 std::vector<int> playersAt(const RoundState& state, const std::vector<int>& upper, const std::vector<int>& lower) {
     std::vector<int> players;
+    players.reserve(upper.size() + lower.size());
     for (const int position : upper) {
         players.push_back(state.playerAt(position));
     }
@@ -50,17 +51,17 @@ void HalvesSearch::run() {
     Next next = Next::Step;
     while (next != Next::Done) {
         switch (next) {
-        case Next::Step:
-            next = step();
-            break;
-        case Next::Exhausted:
-            next = afterExhausted();
-            break;
-        case Next::ListEnded:
-            next = afterListEnded();
-            break;
-        case Next::Done:
-            break;
+            case Next::Step:
+                next = step();
+                break;
+            case Next::Exhausted:
+                next = afterExhausted();
+                break;
+            case Next::ListEnded:
+                next = afterListEnded();
+                break;
+            case Next::Done:
+                break;
         }
     }
 }

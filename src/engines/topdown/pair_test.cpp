@@ -16,20 +16,20 @@ enum class ColourCall : std::uint8_t { MakerWhite, CandidateWhite, Ladder, Impos
 
 ColourCall colourCall(int value) {
     switch (value) {
-    case 1:
-    case 11:
-    case 21:
-        return ColourCall::MakerWhite;
-    case 0:
-    case 10:
-    case 20:
-        return ColourCall::CandidateWhite;
-    case 2:
-    case 12:
-    case 22:
-        return ColourCall::Ladder;
-    default:
-        return ColourCall::Impossible;
+        case 1:
+        case 11:
+        case 21:
+            return ColourCall::MakerWhite;
+        case 0:
+        case 10:
+        case 20:
+            return ColourCall::CandidateWhite;
+        case 2:
+        case 12:
+        case 22:
+            return ColourCall::Ladder;
+        default:
+            return ColourCall::Impossible;
     }
 }
 
@@ -155,26 +155,25 @@ PairOutcome PairTest::judge(int maker, int candidate, int pairs) const {
         return outcome;
     }
     const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
-    const int value =
-        state_.inputs.colours.at(colourState(state_.values(p1)), colourState(state_.values(p2)), variant);
+    const int value = state_.inputs.colours.at(colourState(state_.values(p1)), colourState(state_.values(p2)), variant);
     int white = maker;
     switch (colourCall(value)) {
-    case ColourCall::MakerWhite:
-        break;
-    case ColourCall::CandidateWhite:
-        white = candidate;
-        break;
-    case ColourCall::Ladder:
-        white = tieLadderWhite(maker, candidate);
-        break;
-    case ColourCall::Impossible:
-        // Only a relaxed group above the half score, late in the repairs, lets it through.
-        if (!((state_.threshold - state_.rounds) * (state_.groupRelaxed ? 1 : 0) >= 1 && state_.repairLevel >= 4)) {
-            outcome.verdict = PairVerdict::ColourImpossible;
-            return outcome;
-        }
-        white = tieLadderWhite(maker, candidate);
-        break;
+        case ColourCall::MakerWhite:
+            break;
+        case ColourCall::CandidateWhite:
+            white = candidate;
+            break;
+        case ColourCall::Ladder:
+            white = tieLadderWhite(maker, candidate);
+            break;
+        case ColourCall::Impossible:
+            // Only a relaxed group above the half score, late in the repairs, lets it through.
+            if (!((state_.threshold - state_.rounds) * (state_.groupRelaxed ? 1 : 0) >= 1 && state_.repairLevel >= 4)) {
+                outcome.verdict = PairVerdict::ColourImpossible;
+                return outcome;
+            }
+            white = tieLadderWhite(maker, candidate);
+            break;
     }
     outcome.pair = {white, white == maker ? candidate : maker, value, maker};
     return outcome;
@@ -218,8 +217,7 @@ bool PairTest::chargeBudget(int value) {
 PairOutcome PairTest::test(int maker, int candidate, int pairs) {
     count_ += 1;
     if (state_.progress != nullptr) {
-        state_.progress->searchPairTested(
-            {count_, pairs, state_.best.violations, state_.best.pairCount()});
+        state_.progress->searchPairTested({count_, pairs, state_.best.violations, state_.best.pairCount()});
     }
     PairOutcome outcome = judge(maker, candidate, pairs);
     if (outcome.verdict == PairVerdict::ClubRule) {

@@ -17,6 +17,25 @@ bool whiteDue(const PlayerValues& p) {
     return p.colourDifference < 0 || (p.colourDifference == 0 && p.colourRun < 0);
 }
 
+enum class ByeSlot : std::uint8_t { None, BlackDue, WhiteDue };
+
+// The first rule that fits: the colour difference, then the colour run.
+ByeSlot fittingByeSlot(const PlayerValues& p, bool blackFree, bool whiteFree) {
+    if (p.colourDifference > 0 && blackFree) {
+        return ByeSlot::BlackDue;
+    }
+    if (p.colourDifference < 0 && whiteFree) {
+        return ByeSlot::WhiteDue;
+    }
+    if (p.colourRun > 0 && blackFree) {
+        return ByeSlot::BlackDue;
+    }
+    if (p.colourRun < 0 && whiteFree) {
+        return ByeSlot::WhiteDue;
+    }
+    return ByeSlot::None;
+}
+
 void eraseLast(std::vector<int>& list, int player) {
     const auto found = std::find(list.rbegin(), list.rend(), player);
     if (found != list.rend()) {
@@ -32,33 +51,33 @@ void ScoreLoop::run() {
     Next next = Next::NextGroup;
     while (next != Next::Write) {
         switch (next) {
-        case Next::NextGroup:
-            next = collectGroup();
-            break;
-        case Next::Floaters:
-            next = floaterStage();
-            break;
-        case Next::OwnPlayers:
-            next = ownStage();
-            break;
-        case Next::Halves:
-            next = halvesStage();
-            break;
-        case Next::Commit:
-            next = commit();
-            break;
-        case Next::Repair:
-            next = crossGroupRepair();
-            break;
-        case Next::NextThreshold:
-            next = nextThreshold();
-            break;
-        case Next::Finish:
-            finish();
-            next = Next::Write;
-            break;
-        case Next::Write:
-            break;
+            case Next::NextGroup:
+                next = collectGroup();
+                break;
+            case Next::Floaters:
+                next = floaterStage();
+                break;
+            case Next::OwnPlayers:
+                next = ownStage();
+                break;
+            case Next::Halves:
+                next = halvesStage();
+                break;
+            case Next::Commit:
+                next = commit();
+                break;
+            case Next::Repair:
+                next = crossGroupRepair();
+                break;
+            case Next::NextThreshold:
+                next = nextThreshold();
+                break;
+            case Next::Finish:
+                finish();
+                next = Next::Write;
+                break;
+            case Next::Write:
+                break;
         }
     }
 }
@@ -262,7 +281,8 @@ ScoreLoop::Next ScoreLoop::crossGroupRepair() {
             }
             for (int k = state_.boards.count() - 1; k >= 0; --k) {
                 const Board board = state_.boards.boards()[static_cast<std::size_t>(k)];
-                if (state_.scoreOf(board.white) <= state_.threshold || state_.scoreOf(board.black) <= state_.threshold) {
+                if (state_.scoreOf(board.white) <= state_.threshold ||
+                    state_.scoreOf(board.black) <= state_.threshold) {
                     state_.boards.removeAt(k);
                     insertByScoreNumber(board.white);
                     insertByScoreNumber(board.black);
@@ -288,20 +308,20 @@ void ScoreLoop::preselectBye() {
         return;
     }
     const std::vector<int>& toPair = state_.inputs.toPair;
-    for (auto it = toPair.rbegin(); it != toPair.rend(); ++it) {
-        const int player = *it;
+    for (std::size_t i = toPair.size(); i-- > 0;) {
+        const int player = toPair[i];
         if (state_.inputs.history.hadBye(player)) {
             continue;
         }
-        const PlayerValues& p = state_.values(player);
-        if (p.colourDifference > 0 && blackDueCandidate_ == 0) {
-            blackDueCandidate_ = player;
-        } else if (p.colourDifference < 0 && whiteDueCandidate_ == 0) {
-            whiteDueCandidate_ = player;
-        } else if (p.colourRun > 0 && blackDueCandidate_ == 0) {
-            blackDueCandidate_ = player;
-        } else if (p.colourRun < 0 && whiteDueCandidate_ == 0) {
-            whiteDueCandidate_ = player;
+        switch (fittingByeSlot(state_.values(player), blackDueCandidate_ == 0, whiteDueCandidate_ == 0)) {
+            case ByeSlot::BlackDue:
+                blackDueCandidate_ = player;
+                break;
+            case ByeSlot::WhiteDue:
+                whiteDueCandidate_ = player;
+                break;
+            case ByeSlot::None:
+                break;
         }
     }
     const auto decided = [this](int player) {
@@ -330,9 +350,9 @@ void ScoreLoop::preselectBye() {
             return count;
         };
         int chosen = toPair.back();
-        for (auto it = toPair.rbegin(); it != toPair.rend(); ++it) {
-            if (roundsOff(*it) < roundsOff(chosen)) {
-                chosen = *it;
+        for (std::size_t i = toPair.size(); i-- > 0;) {
+            if (roundsOff(toPair[i]) < roundsOff(chosen)) {
+                chosen = toPair[i];
             }
         }
         decided(chosen);
@@ -367,9 +387,8 @@ void ScoreLoop::placeFloatersFirst() {
 void ScoreLoop::findUnpairable() {
     const std::vector<int>& group = state_.group;
     for (const int player : group) {
-        const bool partnered = std::any_of(group.begin(), group.end(), [&](int other) {
-            return other != player && state_.mayMeet(player, other);
-        });
+        const bool partnered = std::any_of(group.begin(), group.end(),
+                                           [&](int other) { return other != player && state_.mayMeet(player, other); });
         if (!partnered) {
             state_.isolated.push_back(player);
         }
@@ -392,8 +411,8 @@ void ScoreLoop::mergeUnpairableIntoFloaters() {
         floaters = state_.isolated;
     } else {
         for (const int player : state_.isolated) {
-            const auto below =
-                std::find_if(floaters.begin(), floaters.end(), [&](int floater) { return ranksAbove(player, floater); });
+            const auto below = std::find_if(floaters.begin(), floaters.end(),
+                                            [&](int floater) { return ranksAbove(player, floater); });
             floaters.insert(below, player);
         }
     }

@@ -12,7 +12,17 @@ public:
     void run();
 
 private:
-    enum class Next : std::uint8_t { NextGroup, Floaters, OwnPlayers, Halves, Commit, Repair, NextThreshold, Finish, Write };
+    enum class Next : std::uint8_t {
+        NextGroup,
+        Floaters,
+        OwnPlayers,
+        Halves,
+        Commit,
+        Repair,
+        NextThreshold,
+        Finish,
+        Write
+    };
 
     Next collectGroup();
     Next floaterStage();

@@ -7,8 +7,8 @@
 namespace swiss::engines::topdown {
 namespace {
 
-constexpr std::array playerColumns = {Column::ColourRun, Column::FloatState,  Column::ColourDifference,
-                                      Column::Status,    Column::PairingOrder, Column::ClubCode,
+constexpr std::array playerColumns = {Column::ColourRun,    Column::FloatState,    Column::ColourDifference,
+                                      Column::Status,       Column::PairingOrder,  Column::ClubCode,
                                       Column::PairingScore, Column::ColourTieBreak};
 
 }  // namespace
@@ -39,9 +39,14 @@ TopDownInputs readTopDownInputs(const Directory& installation, const Slot& slot,
     }
     std::erase_if(toPair, [&](int player) { return field[player].status != 0; });
     OpponentHistory history = OpponentHistory::read(slot, players, control.postedRounds);
-    return {std::move(field),        std::move(history),    colours,
-            std::move(toPair),       control.activePlayers, control.clubRuleBoard,
-            control.relaxation,      pairTestBudget(control.promptInterval)};
+    return {std::move(field),
+            std::move(history),
+            colours,
+            std::move(toPair),
+            control.activePlayers,
+            control.clubRuleBoard,
+            control.relaxation,
+            pairTestBudget(control.promptInterval)};
 }
 
 }  // namespace swiss::engines::topdown
