@@ -91,6 +91,9 @@ bool GroupSearch::giveCompletingPartner(int p) {
 }
 
 void GroupSearch::buildFirstComplete() {
+    if (state_.counts != nullptr) {
+        ++state_.counts->candidatesBuilt;
+    }
     while (!candidate_.pairs.empty()) {
         test_.takenBack(candidate_.removeLast());
     }

@@ -236,6 +236,9 @@ void GroupSearch::takeBackLast() {
 // A search that can only take a complete candidate and has none to find ends at once.
 GroupSearch::Next GroupSearch::beginning() {
     if (onlyCompleteCounts() && !completable()) {
+        if (state_.counts != nullptr) {
+            ++state_.counts->searchesCut;
+        }
         state_.searchEnded = true;
         state_.totalRating = totalRatingAtEnd(state_, candidate_.floaterPairTakenBack, n_);
         return Next::Done;

@@ -90,7 +90,8 @@ struct RoundState {
           boards(in.field.playerCount()),
           question(run.question),
           progress(run.progress),
-          shortcuts(run.shortcuts) {}
+          shortcuts(run.shortcuts),
+          counts(run.counts) {}
 
     const TopDownInputs& inputs;
     MeetingRule meeting;
@@ -99,6 +100,7 @@ struct RoundState {
     ContinueQuestion* question;
     PairingProgress* progress;
     Shortcuts shortcuts;
+    ShortcutCounts* counts;
 
     int threshold = 0;  // t, half points
     int repairLevel = 0;

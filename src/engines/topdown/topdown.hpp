@@ -54,10 +54,17 @@ struct Shortcuts {
     static Shortcuts none() { return {false}; }
 };
 
+// How often the shortcuts saved a search, for tests and benchmarks.
+struct ShortcutCounts {
+    long searchesCut = 0;      // ended at their start: no complete candidate to find
+    long candidatesBuilt = 0;  // the first complete candidate built directly
+};
+
 struct TopDownRun {
     ContinueQuestion* question = nullptr;  // none: the director always stops
     PairingProgress* progress = nullptr;   // none: nothing is shown
     Shortcuts shortcuts;
+    ShortcutCounts* counts = nullptr;
 };
 
 // Pairs round R+1 score group by score group from the top; the boards in commit order, the
