@@ -97,8 +97,11 @@ void GroupSearch::buildFirstComplete() {
     while (!candidate_.pairs.empty()) {
         test_.takenBack(candidate_.removeLast());
     }
-    std::fill(candidate_.partners.begin() + 1, candidate_.partners.end(), freePosition);
-    candidate_.freeCount = n_;
+    for (int position = 1; position <= n_; ++position) {
+        if (candidate_.partnerOf(position) == declaredUnpaired) {
+            candidate_.setFree(position);
+        }
+    }
     std::fill(counter_.begin(), counter_.end(), 0);
     std::fill(attempt_.begin(), attempt_.end(), 1);
     lastUnpaired_ = 0;
@@ -107,9 +110,8 @@ void GroupSearch::buildFirstComplete() {
             continue;
         }
         if (p_ == lastUnpaired_ + 1) {
-            candidate_.partners[static_cast<std::size_t>(p_)] = declaredUnpaired;
+            candidate_.declareUnpaired(p_);
             lastUnpaired_ = p_;
-            --candidate_.freeCount;
         }
     }
     p_ = std::min(p_, n_);

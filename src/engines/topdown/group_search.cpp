@@ -1,5 +1,6 @@
 #include "engines/topdown/group_search.hpp"
 
+#include <bit>
 #include <cstdlib>
 
 namespace swiss::engines::topdown {
@@ -9,19 +10,96 @@ constexpr double fallbackAfterTests = 10000;
 
 }  // namespace
 
+void FreePositions::assign(int positions, bool free) {
+    words_.assign(static_cast<std::size_t>(positions) / wordBits + 1, free ? ~std::uint64_t{0} : 0);
+}
+
+void FreePositions::set(int position, bool free) {
+    const auto at = static_cast<std::size_t>(position);
+    const std::uint64_t bit = std::uint64_t{1} << (at % wordBits);
+    if (free) {
+        words_[at / wordBits] |= bit;
+    } else {
+        words_[at / wordBits] &= ~bit;
+    }
+}
+
+int FreePositions::firstFrom(int from, int to) const {
+    if (from > to) {
+        return 0;
+    }
+    auto at = static_cast<std::size_t>(from);
+    const auto end = static_cast<std::size_t>(to);
+    std::uint64_t word = words_[at / wordBits] & (~std::uint64_t{0} << (at % wordBits));
+    std::size_t index = at / wordBits;
+    for (;;) {
+        if (word != 0) {
+            const std::size_t found = index * wordBits + static_cast<std::size_t>(std::countr_zero(word));
+            return found <= end ? static_cast<int>(found) : 0;
+        }
+        if (++index > end / wordBits) {
+            return 0;
+        }
+        word = words_[index];
+    }
+}
+
+int FreePositions::lastFrom(int from, int to) const {
+    if (from < to || from < 0) {
+        return 0;
+    }
+    const auto at = static_cast<std::size_t>(from);
+    const auto end = static_cast<std::size_t>(to);
+    const std::size_t shift = wordBits - 1 - at % wordBits;
+    std::uint64_t word = words_[at / wordBits] & (~std::uint64_t{0} >> shift);
+    std::size_t index = at / wordBits;
+    for (;;) {
+        if (word != 0) {
+            const std::size_t found =
+                index * wordBits + wordBits - 1 - static_cast<std::size_t>(std::countl_zero(word));
+            return found >= end ? static_cast<int>(found) : 0;
+        }
+        if (index == 0 || --index < end / wordBits) {
+            return 0;
+        }
+        word = words_[index];
+    }
+}
+
+void Candidate::reset(int positions, bool allFree) {
+    pairs.clear();
+    partners.assign(static_cast<std::size_t>(positions) + 1, allFree ? freePosition : declaredUnpaired);
+    free.assign(positions, allFree);
+    free.set(0, false);
+    freeCount = allFree ? positions : 0;
+}
+
+void Candidate::setFree(int position) {
+    partners[static_cast<std::size_t>(position)] = freePosition;
+    free.set(position, true);
+    ++freeCount;
+}
+
+void Candidate::declareUnpaired(int position) {
+    partners[static_cast<std::size_t>(position)] = declaredUnpaired;
+    free.set(position, false);
+    --freeCount;
+}
+
 void Candidate::add(const Pair& pair) {
     pairs.push_back(pair);
     partners[static_cast<std::size_t>(pair.white)] = pair.black;
     partners[static_cast<std::size_t>(pair.black)] = pair.white;
+    free.set(pair.white, false);
+    free.set(pair.black, false);
     freeCount -= 2;
 }
 
 Pair Candidate::removeLast() {
     const Pair pair = pairs.back();
     pairs.pop_back();
-    partners[static_cast<std::size_t>(pair.white)] = freePosition;
-    partners[static_cast<std::size_t>(pair.black)] = freePosition;
-    freeCount += 2;
+    setFree(pair.white);
+    setFree(pair.black);
     return pair;
 }
 
@@ -64,9 +142,8 @@ void GroupSearch::run() {
 }
 
 void GroupSearch::start() {
-    candidate_ = Candidate{};
-    candidate_.partners.assign(static_cast<std::size_t>(n_) + 1, freePosition);
-    candidate_.freeCount = n_;
+    candidate_.reset(n_, true);
+    candidate_.floaterPairTakenBack = false;
     state_.baseRating = 1;
     state_.totalRating = 1;
     test_.clearCount();
@@ -107,6 +184,7 @@ void GroupSearch::resetAfter(int p) {
 }
 
 // The position tries its next candidate in the partner order; false when it has none left.
+// Entries that are taken, or the position itself, are passed over without a pair test.
 bool GroupSearch::findPartner(int p) {
     const auto at = static_cast<std::size_t>(p);
     for (;;) {
@@ -125,11 +203,18 @@ bool GroupSearch::findPartner(int p) {
             }
             continue;
         }
-        const int q = v > 0 ? list[static_cast<std::size_t>(counter_[at] - 1)]
-                            : list[static_cast<std::size_t>(length - counter_[at])];
-        if (q == p || !candidate_.isFree(q)) {
+        // A class list holds consecutive positions.
+        const int first = list.front();
+        const int last = list.back();
+        int q = v > 0 ? first + counter_[at] - 1 : last - counter_[at] + 1;
+        while (q != 0 && (q == p || !candidate_.isFree(q))) {
+            q = v > 0 ? candidate_.free.firstFrom(q + 1, last) : candidate_.free.lastFrom(q - 1, first);
+        }
+        if (q == 0) {
+            counter_[at] = length;
             continue;
         }
+        counter_[at] = v > 0 ? q - first + 1 : last - q + 1;
         const PairOutcome outcome = test_.test(p, q, static_cast<int>(candidate_.pairs.size()));
         if (outcome.verdict != PairVerdict::Accepted) {
             continue;
@@ -158,8 +243,9 @@ GroupSearch::StepResult GroupSearch::listEnded() const {
     if (candidate_.freeCount < 2) {
         return StepResult::Complete;
     }
-    for (int position = lastUnpaired_ + 1; position <= n_; ++position) {
-        if (candidate_.isFree(position) && !hasAttemptLeft(position)) {
+    for (int position = candidate_.free.firstFrom(lastUnpaired_ + 1, n_); position != 0;
+         position = candidate_.free.firstFrom(position + 1, n_)) {
+        if (!hasAttemptLeft(position)) {
             return StepResult::Complete;
         }
     }
@@ -168,9 +254,8 @@ GroupSearch::StepResult GroupSearch::listEnded() const {
 
 GroupSearch::Next GroupSearch::afterExhausted() {
     if (p_ == lastUnpaired_ + 1) {
-        candidate_.partners[static_cast<std::size_t>(p_)] = declaredUnpaired;
+        candidate_.declareUnpaired(p_);
         lastUnpaired_ = p_;
-        --candidate_.freeCount;
         if (p_ >= n_ - 1 || candidate_.freeCount < 2) {
             return Next::FinalRating;
         }
@@ -180,8 +265,9 @@ GroupSearch::Next GroupSearch::afterExhausted() {
         resetAfter(p_);
         return Next::Step;
     }
-    for (int position = 1; position <= n_; ++position) {
-        if (candidate_.isFree(position) && hasAttemptLeft(position)) {
+    for (int position = candidate_.free.firstFrom(1, n_); position != 0;
+         position = candidate_.free.firstFrom(position + 1, n_)) {
+        if (hasAttemptLeft(position)) {
             p_ = position;
             return Next::Step;
         }

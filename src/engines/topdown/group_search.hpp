@@ -8,17 +8,40 @@
 
 namespace swiss::engines::topdown {
 
+// The free positions of a candidate as bits, so that a search passes over the taken ones
+// at once.
+class FreePositions {
+public:
+    void assign(int positions, bool free);
+    void set(int position, bool free);
+    [[nodiscard]] bool test(int position) const {
+        const auto at = static_cast<std::size_t>(position);
+        return ((words_[at / wordBits] >> (at % wordBits)) & 1U) != 0;
+    }
+    // The first free position from `from` up to `to`, or 0.
+    [[nodiscard]] int firstFrom(int from, int to) const;
+    // The last free position from `from` down to `to`, or 0.
+    [[nodiscard]] int lastFrom(int from, int to) const;
+
+private:
+    static constexpr std::size_t wordBits = 64;
+    std::vector<std::uint64_t> words_;
+};
+
 // The candidate a search is building: who sits with whom, and the pairs in the order they
 // were made.
 struct Candidate {
     std::vector<int> partners;  // by position, 1..n
     std::vector<Pair> pairs;
+    FreePositions free;
     int freeCount = 0;
     bool floaterPairTakenBack = false;
 
-    [[nodiscard]] bool isFree(int position) const {
-        return partners[static_cast<std::size_t>(position)] == freePosition;
-    }
+    // Every position free, or every one out of the search.
+    void reset(int positions, bool allFree);
+    void setFree(int position);
+    void declareUnpaired(int position);
+    [[nodiscard]] bool isFree(int position) const { return free.test(position); }
     [[nodiscard]] int partnerOf(int position) const { return partners[static_cast<std::size_t>(position)]; }
     void add(const Pair& pair);
     Pair removeLast();

@@ -37,14 +37,13 @@ void HalvesSearch::run() {
     }
     test_.start(playersAt(state_, upper_, lower_));
     // Positions in neither half stay out of this search and count as left over.
-    candidate_.partners.assign(static_cast<std::size_t>(state_.size()) + 1, declaredUnpaired);
+    candidate_.reset(state_.size(), false);
     for (const int position : upper_) {
-        candidate_.partners[static_cast<std::size_t>(position)] = freePosition;
+        candidate_.setFree(position);
     }
     for (const int position : lower_) {
-        candidate_.partners[static_cast<std::size_t>(position)] = freePosition;
+        candidate_.setFree(position);
     }
-    candidate_.freeCount = searched_;
     counter_.assign(upper_.size() + 1, 0);
     p_ = 1;
     lastUnpaired_ = 0;
@@ -98,9 +97,8 @@ HalvesSearch::Next HalvesSearch::step() {
 HalvesSearch::Next HalvesSearch::afterExhausted() {
     const int upperLength = static_cast<int>(upper_.size());
     if (p_ == lastUnpaired_ + 1) {
-        candidate_.partners[static_cast<std::size_t>(upper_[static_cast<std::size_t>(p_) - 1])] = declaredUnpaired;
+        candidate_.declareUnpaired(upper_[static_cast<std::size_t>(p_) - 1]);
         lastUnpaired_ = p_;
-        --candidate_.freeCount;
         if (candidate_.freeCount < 2 || p_ == upperLength) {
             return Next::ListEnded;
         }
