@@ -265,11 +265,19 @@ GroupSearch::Next GroupSearch::afterExhausted() {
         resetAfter(p_);
         return Next::Step;
     }
-    for (int position = candidate_.free.firstFrom(1, n_); position != 0;
-         position = candidate_.free.firstFrom(position + 1, n_)) {
-        if (hasAttemptLeft(position)) {
-            p_ = position;
-            return Next::Step;
+    // A class that has no first attempt never gets a later one, so its positions are passed
+    // over whole.
+    for (int positionClass = floaterClass; positionClass <= lowerClass; ++positionClass) {
+        const std::vector<int>& list = classLists_[static_cast<std::size_t>(positionClass)];
+        if (list.empty() || state_.order.at(1, positionClass) == 0) {
+            continue;
+        }
+        for (int position = candidate_.free.firstFrom(list.front(), list.back()); position != 0;
+             position = candidate_.free.firstFrom(position + 1, list.back())) {
+            if (hasAttemptLeft(position)) {
+                p_ = position;
+                return Next::Step;
+            }
         }
     }
     return Next::RateComplete;
