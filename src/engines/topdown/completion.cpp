@@ -102,8 +102,8 @@ void GroupSearch::buildFirstComplete() {
             candidate_.setFree(position);
         }
     }
-    std::fill(counter_.begin(), counter_.end(), 0);
-    std::fill(attempt_.begin(), attempt_.end(), 1);
+    cursors_.assign(n_);
+    spent_ = spentAtFirst_;
     lastUnpaired_ = 0;
     for (p_ = 1; p_ <= n_ && candidate_.freeCount > 1; ++p_) {
         if (!candidate_.isFree(p_) || giveCompletingPartner(p_)) {

@@ -1,5 +1,6 @@
 #include "engines/topdown/group_search.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 
@@ -63,6 +64,66 @@ int FreePositions::lastFrom(int from, int to) const {
             return 0;
         }
         word = words_[index];
+    }
+}
+
+void SearchCursors::assign(int positions) {
+    cursors_.assign(static_cast<std::size_t>(positions) + 1, Cursor{});
+    resets_.clear();
+    mark_ = 0;
+}
+
+void SearchCursors::resetAfter(int position) {
+    ++mark_;
+    while (!resets_.empty() && resets_.back().after >= position) {
+        resets_.pop_back();
+    }
+    resets_.push_back({position, mark_});
+}
+
+SearchCursors::Cursor& SearchCursors::fresh(int position) {
+    Cursor& c = cursors_[static_cast<std::size_t>(position)];
+    // The newest reset that reaches this position is the last one after a lower position.
+    const auto beyond =
+        std::lower_bound(resets_.begin(), resets_.end(), position, [](const Reset& r, int p) { return r.after < p; });
+    if (beyond != resets_.begin() && std::prev(beyond)->mark > c.seen) {
+        c.counter = 0;
+        c.attempt = 1;
+    }
+    c.seen = mark_;
+    return c;
+}
+
+int FreePositions::firstFrom(int from, int to, const FreePositions& other, bool inOther) const {
+    if (from > to) {
+        return 0;
+    }
+    const auto at = static_cast<std::size_t>(from);
+    const auto end = static_cast<std::size_t>(to);
+    const auto word = [&](std::size_t index) {
+        return words_[index] & (inOther ? other.words_[index] : ~other.words_[index]);
+    };
+    std::size_t index = at / wordBits;
+    std::uint64_t bits = word(index) & (~std::uint64_t{0} << (at % wordBits));
+    for (;;) {
+        if (bits != 0) {
+            const std::size_t found = index * wordBits + static_cast<std::size_t>(std::countr_zero(bits));
+            return found <= end ? static_cast<int>(found) : 0;
+        }
+        if (++index > end / wordBits) {
+            return 0;
+        }
+        bits = word(index);
+    }
+}
+
+void FreePositions::copyAfter(int position, const FreePositions& other) {
+    const auto first = static_cast<std::size_t>(position) + 1;
+    std::size_t index = first / wordBits;
+    const std::uint64_t later = ~std::uint64_t{0} << (first % wordBits);
+    words_[index] = (words_[index] & ~later) | (other.words_[index] & later);
+    for (++index; index < words_.size(); ++index) {
+        words_[index] = other.words_[index];
     }
 }
 
@@ -155,8 +216,12 @@ void GroupSearch::start() {
         state_.progress->groupStarted(n_, state_.threshold);
     }
     test_.start(state_.group);
-    counter_.assign(static_cast<std::size_t>(n_) + 1, 0);
-    attempt_.assign(static_cast<std::size_t>(n_) + 1, 1);
+    cursors_.assign(n_);
+    spentAtFirst_.assign(n_, false);
+    for (int position = 1; position <= n_; ++position) {
+        spentAtFirst_.set(position, state_.order.at(1, classOf_[static_cast<std::size_t>(position)]) == 0);
+    }
+    spent_ = spentAtFirst_;
     p_ = 1;
     lastUnpaired_ = 0;
 }
@@ -172,33 +237,35 @@ void GroupSearch::buildClasses() {
     }
 }
 
-int GroupSearch::orderAt(int position) const {
-    return state_.order.at(attempt_[static_cast<std::size_t>(position)], classOf_[static_cast<std::size_t>(position)]);
-}
-
 void GroupSearch::resetAfter(int p) {
-    for (int later = p + 1; later <= n_; ++later) {
-        counter_[static_cast<std::size_t>(later)] = 0;
-        attempt_[static_cast<std::size_t>(later)] = 1;
-    }
+    cursors_.resetAfter(p);
+    spent_.copyAfter(p, spentAtFirst_);
 }
 
 // The position tries its next candidate in the partner order; false when it has none left.
 // Entries that are taken, or the position itself, are passed over without a pair test.
 bool GroupSearch::findPartner(int p) {
-    const auto at = static_cast<std::size_t>(p);
+    int counter = cursors_.counter(p);
+    int attempt = cursors_.attempt(p);
+    const auto orderNow = [&] { return state_.order.at(attempt, classOf_[static_cast<std::size_t>(p)]); };
+    const auto keep = [&](bool spent) {
+        cursors_.set(p, counter, attempt);
+        setSpent(p, spent);
+    };
     for (;;) {
-        ++counter_[at];
-        const int v = orderAt(p);
+        ++counter;
+        const int v = orderNow();
         if (v == 0) {
+            keep(true);
             return false;
         }
         const std::vector<int>& list = classLists_[static_cast<std::size_t>(std::abs(v))];
         const int length = static_cast<int>(list.size());
-        if (counter_[at] > length) {
-            counter_[at] = 0;
-            ++attempt_[at];
-            if (orderAt(p) == 0) {
+        if (counter > length) {
+            counter = 0;
+            ++attempt;
+            if (orderNow() == 0) {
+                keep(true);
                 return false;
             }
             continue;
@@ -206,19 +273,20 @@ bool GroupSearch::findPartner(int p) {
         // A class list holds consecutive positions.
         const int first = list.front();
         const int last = list.back();
-        int q = v > 0 ? first + counter_[at] - 1 : last - counter_[at] + 1;
+        int q = v > 0 ? first + counter - 1 : last - counter + 1;
         while (q != 0 && (q == p || !candidate_.isFree(q))) {
             q = v > 0 ? candidate_.free.firstFrom(q + 1, last) : candidate_.free.lastFrom(q - 1, first);
         }
         if (q == 0) {
-            counter_[at] = length;
+            counter = length;
             continue;
         }
-        counter_[at] = v > 0 ? q - first + 1 : last - q + 1;
+        counter = v > 0 ? q - first + 1 : last - q + 1;
         const PairOutcome outcome = test_.test(p, q, static_cast<int>(candidate_.pairs.size()));
         if (outcome.verdict != PairVerdict::Accepted) {
             continue;
         }
+        keep(false);
         candidate_.add(outcome.pair);
         return true;
     }
@@ -233,23 +301,18 @@ GroupSearch::StepResult GroupSearch::step() {
         if (p_ > n_ || candidate_.freeCount <= 1) {
             return listEnded();
         }
-        counter_[static_cast<std::size_t>(p_)] = 0;
-        attempt_[static_cast<std::size_t>(p_)] = 1;
+        cursors_.set(p_, 0, 1);
+        setSpent(p_, spentAtFirst_.test(p_));
     }
 }
 
 // The makers have all had their turn: a candidate that can be rated as complete, or the end.
-GroupSearch::StepResult GroupSearch::listEnded() const {
+GroupSearch::StepResult GroupSearch::listEnded() {
     if (candidate_.freeCount < 2) {
         return StepResult::Complete;
     }
-    for (int position = candidate_.free.firstFrom(lastUnpaired_ + 1, n_); position != 0;
-         position = candidate_.free.firstFrom(position + 1, n_)) {
-        if (!hasAttemptLeft(position)) {
-            return StepResult::Complete;
-        }
-    }
-    return StepResult::End;
+    const bool spentLeft = candidate_.free.firstFrom(lastUnpaired_ + 1, n_, spent_, true) != 0;
+    return spentLeft ? StepResult::Complete : StepResult::End;
 }
 
 GroupSearch::Next GroupSearch::afterExhausted() {
@@ -260,25 +323,15 @@ GroupSearch::Next GroupSearch::afterExhausted() {
             return Next::FinalRating;
         }
         ++p_;
-        counter_[static_cast<std::size_t>(p_)] = 0;
-        attempt_[static_cast<std::size_t>(p_)] = 1;
+        cursors_.set(p_, 0, 1);
+        setSpent(p_, spentAtFirst_.test(p_));
         resetAfter(p_);
         return Next::Step;
     }
-    // A class that has no first attempt never gets a later one, so its positions are passed
-    // over whole.
-    for (int positionClass = floaterClass; positionClass <= lowerClass; ++positionClass) {
-        const std::vector<int>& list = classLists_[static_cast<std::size_t>(positionClass)];
-        if (list.empty() || state_.order.at(1, positionClass) == 0) {
-            continue;
-        }
-        for (int position = candidate_.free.firstFrom(list.front(), list.back()); position != 0;
-             position = candidate_.free.firstFrom(position + 1, list.back())) {
-            if (hasAttemptLeft(position)) {
-                p_ = position;
-                return Next::Step;
-            }
-        }
+    const int maker = candidate_.free.firstFrom(1, n_, spent_, false);
+    if (maker != 0) {
+        p_ = maker;
+        return Next::Step;
     }
     return Next::RateComplete;
 }

@@ -22,6 +22,11 @@ public:
     [[nodiscard]] int firstFrom(int from, int to) const;
     // The last free position from `from` down to `to`, or 0.
     [[nodiscard]] int lastFrom(int from, int to) const;
+    // The first position from `from` up to `to` that is in this set and, as `inOther` says,
+    // in the other set or not, or 0.
+    [[nodiscard]] int firstFrom(int from, int to, const FreePositions& other, bool inOther) const;
+    // The positions after `position` as the other set has them.
+    void copyAfter(int position, const FreePositions& other);
 
 private:
     static constexpr std::size_t wordBits = 64;
@@ -45,6 +50,38 @@ struct Candidate {
     [[nodiscard]] int partnerOf(int position) const { return partners[static_cast<std::size_t>(position)]; }
     void add(const Pair& pair);
     Pair removeLast();
+};
+
+// Each position's candidate counter and attempt. Taking a pair back resets every later
+// position; the reset is kept as a mark and applied when a position is next looked at, so
+// that it costs nothing for the positions the search never comes back to.
+class SearchCursors {
+public:
+    void assign(int positions);
+    [[nodiscard]] int counter(int position) { return fresh(position).counter; }
+    [[nodiscard]] int attempt(int position) { return fresh(position).attempt; }
+    void set(int position, int counter, int attempt) {
+        Cursor& c = fresh(position);
+        c.counter = counter;
+        c.attempt = attempt;
+    }
+    void resetAfter(int position);
+
+private:
+    struct Cursor {
+        int counter = 0;
+        int attempt = 1;
+        long seen = 0;
+    };
+    struct Reset {
+        int after;
+        long mark;
+    };
+    Cursor& fresh(int position);
+
+    std::vector<Cursor> cursors_;
+    std::vector<Reset> resets_;  // `after` rising, each newer than the one below it
+    long mark_ = 0;
 };
 
 // What the rating of a candidate needs to know about the search that made it.
@@ -77,15 +114,15 @@ private:
     void buildClasses();
     StepResult step();
     bool findPartner(int p);
-    StepResult listEnded() const;
+    StepResult listEnded();
     Next afterExhausted();
     Next afterComplete();
     Next finalRating();
     void takeBackLast();
     void resetAfter(int p);
     void rate();
-    [[nodiscard]] int orderAt(int position) const;
-    [[nodiscard]] bool hasAttemptLeft(int position) const { return orderAt(position) != 0; }
+    // Where every position stands whose attempts are spent: it has no partner left to try.
+    void setSpent(int position, bool spent) { spent_.set(position, spent); }
     [[nodiscard]] bool stopped() const { return state_.searchStopped; }
 
     // Where only a complete candidate can be taken and nobody is asked, the search goes
@@ -104,8 +141,9 @@ private:
     PairTest test_;
     Candidate candidate_;
     std::vector<int> classOf_;
-    std::vector<int> counter_;
-    std::vector<int> attempt_;
+    SearchCursors cursors_;
+    FreePositions spent_;
+    FreePositions spentAtFirst_;  // the classes without a first attempt
     std::vector<std::vector<int>> classLists_;
     int p_ = 1;
     int lastUnpaired_ = 0;
