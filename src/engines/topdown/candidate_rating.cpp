@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engines/topdown/group_search.hpp"
 #include "store/text/numbers.hpp"
@@ -14,15 +16,32 @@ constexpr float goodEnough = 0.3F;
 struct Rating {
     int pairs = 0;
     int violations = 0;
-    std::vector<int> unpaired;  // positions
+    std::array<int, unpairedListLength> listed{};  // positions
+    std::size_t listedCount = 0;
     float cost = 0;
     int x = 0;
     int y = 0;
     int severity = 0;
     int z = 0;
-    std::vector<int> upper;
-    std::vector<int> lower;
+
+    [[nodiscard]] std::span<const int> unpaired() const { return {listed.data(), listedCount}; }
 };
+
+enum Half : std::uint8_t { noHalf, upperHalf, lowerHalf };
+
+// The transposition lists of the candidate last rated, kept between ratings so that a rating
+// allocates nothing.
+struct TranspositionScratch {
+    std::vector<int> lz;
+    std::vector<Half> mark;
+    std::vector<Half> half;
+    std::vector<int> entryOf;
+};
+
+TranspositionScratch& scratch() {
+    thread_local TranspositionScratch kept;
+    return kept;
+}
 
 bool unpairedAt(const Candidate& c, int position) {
     const int partner = c.partnerOf(position);
@@ -62,7 +81,7 @@ int unpairedWeight(int k) {
 void rateUnpaired(const RoundState& state, Rating& rating) {
     const bool severityCounts = state.aboveHalfRelaxed() <= 0 && state.repairLevel < 2;
     int k = 0;
-    for (const int position : rating.unpaired) {
+    for (const int position : rating.unpaired()) {
         ++k;
         const int player = state.playerAt(position);
         const bool floater = std::find(state.floaters.begin(), state.floaters.end(), player) != state.floaters.end();
@@ -117,7 +136,9 @@ int passedOver(const RoundState& state, const Candidate& c) {
 // lower half, and the halves that would put it right.
 void rateTransposition(const RoundState& state, const Candidate& c, Rating& rating) {
     const int f = state.floaterCount();
-    std::vector<int> lz;
+    TranspositionScratch& t = scratch();
+    std::vector<int>& lz = t.lz;
+    lz.clear();
     for (int position = 1; position <= state.size(); ++position) {
         const int partner = c.partnerOf(position);
         if (unpairedAt(c, position) || (position > f && partner > f)) {
@@ -126,12 +147,14 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
     }
     const int length = static_cast<int>(lz.size());
     const int h = length / 2;
-    enum Mark : std::uint8_t { none, upper, lower };
-    std::vector<Mark> mark(static_cast<std::size_t>(length) + 1);
-    std::vector<Mark> half(static_cast<std::size_t>(length) + 1);
-    std::vector<int> entryOf(static_cast<std::size_t>(state.size()) + 1, 0);
+    std::vector<Half>& mark = t.mark;
+    std::vector<Half>& half = t.half;
+    std::vector<int>& entryOf = t.entryOf;
+    mark.assign(static_cast<std::size_t>(length) + 1, noHalf);
+    half.assign(static_cast<std::size_t>(length) + 1, noHalf);
+    entryOf.assign(static_cast<std::size_t>(state.size()) + 1, 0);
     for (int i = 1; i <= length; ++i) {
-        mark[static_cast<std::size_t>(i)] = i <= h ? upper : lower;
+        mark[static_cast<std::size_t>(i)] = i <= h ? upperHalf : lowerHalf;
         half[static_cast<std::size_t>(i)] = mark[static_cast<std::size_t>(i)];
         entryOf[static_cast<std::size_t>(lz[static_cast<std::size_t>(i) - 1])] = i;
     }
@@ -145,22 +168,22 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
     int n2 = 0;
     for (int i = h; i >= 1; --i) {
         const int j = partnerEntry(i);
-        if (j != 0 && mark[static_cast<std::size_t>(j)] == upper) {
+        if (j != 0 && mark[static_cast<std::size_t>(j)] == upperHalf) {
             ++n1;
             z += (h - i) * 11;
-            mark[static_cast<std::size_t>(i)] = none;
-            mark[static_cast<std::size_t>(j)] = none;
-            half[static_cast<std::size_t>(i)] = lower;
+            mark[static_cast<std::size_t>(i)] = noHalf;
+            mark[static_cast<std::size_t>(j)] = noHalf;
+            half[static_cast<std::size_t>(i)] = lowerHalf;
         }
     }
     for (int i = h + 1; i <= length; ++i) {
         const int j = partnerEntry(i);
-        if (j != 0 && mark[static_cast<std::size_t>(j)] == lower) {
+        if (j != 0 && mark[static_cast<std::size_t>(j)] == lowerHalf) {
             ++n2;
             z += (i - h) * 10 - 10;
-            mark[static_cast<std::size_t>(i)] = none;
-            mark[static_cast<std::size_t>(j)] = none;
-            half[static_cast<std::size_t>(i)] = upper;
+            mark[static_cast<std::size_t>(i)] = noHalf;
+            mark[static_cast<std::size_t>(j)] = noHalf;
+            half[static_cast<std::size_t>(i)] = upperHalf;
         }
     }
     if (n1 + n2 > 0) {
@@ -172,7 +195,7 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
             if (entryUnpaired(i)) {
                 --e;
                 z += (h - i) * 11;
-                half[static_cast<std::size_t>(i)] = lower;
+                half[static_cast<std::size_t>(i)] = lowerHalf;
             }
         }
     } else {
@@ -181,14 +204,20 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
             if (entryUnpaired(i)) {
                 --e;
                 z += (i - h) * 10 - 10;
-                half[static_cast<std::size_t>(i)] = upper;
+                half[static_cast<std::size_t>(i)] = upperHalf;
             }
         }
     }
     rating.z = z;
-    for (int i = 1; i <= length; ++i) {
-        (half[static_cast<std::size_t>(i)] == upper ? rating.upper : rating.lower)
-            .push_back(lz[static_cast<std::size_t>(i) - 1]);
+}
+
+// The halves of the candidate last rated outside a halves re-search.
+void takeHalves(BestPairing& best) {
+    const TranspositionScratch& t = scratch();
+    best.upper.clear();
+    best.lower.clear();
+    for (std::size_t i = 1; i <= t.lz.size(); ++i) {
+        (t.half[i] == upperHalf ? best.upper : best.lower).push_back(t.lz[i - 1]);
     }
 }
 
@@ -227,12 +256,12 @@ Verdict compare(const RoundState& state, const Rating& r, bool inHalves) {
     return state.attempt == 1 && r.z < best.z ? Verdict::Take : Verdict::Discard;
 }
 
-void take(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame, Rating& r) {
+void take(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame, const Rating& r) {
     BestPairing& best = state.best;
     best.pairs = c.pairs;
     best.partners = c.partners;
     best.unpaired.clear();
-    for (const int position : r.unpaired) {
+    for (const int position : r.unpaired()) {
         best.unpaired.push_back(state.playerAt(position));
     }
     best.violations = r.violations;
@@ -244,8 +273,7 @@ void take(RoundState& state, const Candidate& c, const PairTest& test, const Rat
     best.conflictsAllowed = test.budget().sum();
     best.excess = std::max(0, r.violations - test.budget().bothWhite - test.budget().bothBlack);
     if (!frame.inHalves) {
-        best.upper = std::move(r.upper);
-        best.lower = std::move(r.lower);
+        takeHalves(best);
     }
     const int yWeight = c.floaterPairTakenBack ? 1 : 0;
     const int halfSize = frame.searched / 2;
@@ -296,16 +324,16 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
         if (!unpairedAt(c, position)) {
             continue;
         }
-        if (r.unpaired.size() < unpairedListLength) {
-            r.unpaired.push_back(position);
+        if (r.listedCount < unpairedListLength) {
+            r.listed[r.listedCount++] = position;
         } else {
             overfull = true;
         }
     }
-    if (r.unpaired.size() == unpairedListLength && r.unpaired.back() != state.size()) {
+    if (r.listedCount == unpairedListLength && r.listed.back() != state.size()) {
         overfull = true;
     }
-    if (state.repairLevel >= 1 && r.unpaired.size() >= 2) {
+    if (state.repairLevel >= 1 && r.listedCount >= 2) {
         return;
     }
     if (overfull) {
