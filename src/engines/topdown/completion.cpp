@@ -20,17 +20,38 @@ bool GroupSearch::onlyCompleteCounts() const {
            state_.promptSuppressed(n_) && state_.repairLevel >= 1;
 }
 
-// Whether the free positions can still all be paired (one left over when their number is
-// odd) by pairs the pair test would accept now, floater against floater aside.
-bool GroupSearch::completable() const {
-    std::vector<int> free;
-    for (int position = 1; position <= n_; ++position) {
-        if (candidate_.isFree(position)) {
-            free.push_back(position);
+// What the pair test, conflict budget aside, says of every two positions; it does not change
+// within a search that only a complete candidate can end.
+void GroupSearch::judgeAllPairs() {
+    if (!judged_.empty()) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(n_) + 1;
+    judged_.assign(size * size, refusedPair);
+    for (int a = 1; a <= n_; ++a) {
+        for (int b = a + 1; b <= n_; ++b) {
+            if (a <= floaters_ && b <= floaters_) {
+                continue;
+            }
+            const PairOutcome outcome = test_.judge(a, b, static_cast<int>(candidate_.pairs.size()));
+            if (outcome.verdict == PairVerdict::Accepted) {
+                judged_[static_cast<std::size_t>(a) * size + static_cast<std::size_t>(b)] =
+                    static_cast<std::uint8_t>(outcome.pair.value);
+            }
         }
     }
+}
+
+// Whether the free positions can still all be paired (one left over when their number is
+// odd) by pairs the pair test would accept now, floater against floater aside.
+bool GroupSearch::completable() {
+    judgeAllPairs();
+    std::vector<int> free;
+    for (int position = candidate_.free.firstFrom(1, n_); position != 0;
+         position = candidate_.free.firstFrom(position + 1, n_)) {
+        free.push_back(position);
+    }
     const int count = static_cast<int>(free.size());
-    const int pairs = static_cast<int>(candidate_.pairs.size());
     const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
     // In a large group the conflicts of one colour are rationed: those who wish that colour
     // beyond the ration must meet somebody who does not.
@@ -49,17 +70,14 @@ bool GroupSearch::completable() const {
         }
     }
     const bool mixedOnly = rationed && 2 * wishing - 2 * ration == count;
+    const auto size = static_cast<std::size_t>(n_) + 1;
     MaximumMatching all(count);
     MaximumMatching mixed(count);
     for (int i = 0; i < count; ++i) {
+        const auto row = static_cast<std::size_t>(free[static_cast<std::size_t>(i)]) * size;
         for (int j = i + 1; j < count; ++j) {
-            const int a = free[static_cast<std::size_t>(i)];
-            const int b = free[static_cast<std::size_t>(j)];
-            if (a <= floaters_ && b <= floaters_) {
-                continue;
-            }
-            const PairOutcome outcome = test_.judge(a, b, pairs);
-            if (outcome.verdict != PairVerdict::Accepted || !test_.withinBudget(outcome.pair.value)) {
+            const std::uint8_t value = judged_[row + static_cast<std::size_t>(free[static_cast<std::size_t>(j)])];
+            if (value == refusedPair || !test_.withinBudget(value)) {
                 continue;
             }
             const bool oneWishes = wishes[static_cast<std::size_t>(i)] != wishes[static_cast<std::size_t>(j)];
@@ -69,11 +87,20 @@ bool GroupSearch::completable() const {
             if (!mixedOnly || oneWishes ||
                 (wishes[static_cast<std::size_t>(i)] && wishes[static_cast<std::size_t>(j)])) {
                 all.addEdge(i, j);
+                if (mates_[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] ==
+                    free[static_cast<std::size_t>(j)]) {
+                    all.seed(i, j);
+                }
             }
         }
     }
     if (all.solve() < count / 2) {
         return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int mate = all.mate(i);
+        mates_[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] =
+            mate == MaximumMatching::unmatched ? 0 : free[static_cast<std::size_t>(mate)];
     }
     return !rationed || mixed.solve() >= wishing - 2 * ration;
 }

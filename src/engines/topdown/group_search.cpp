@@ -217,6 +217,7 @@ void GroupSearch::start() {
     }
     test_.start(state_.group);
     cursors_.assign(n_);
+    mates_.assign(static_cast<std::size_t>(n_) + 1, 0);
     spentAtFirst_.assign(n_, false);
     for (int position = 1; position <= n_; ++position) {
         spentAtFirst_.set(position, state_.order.at(1, classOf_[static_cast<std::size_t>(position)]) == 0);

@@ -131,7 +131,8 @@ private:
     [[nodiscard]] bool shortcutDue() const {
         return test_.count() >= state_.inputs.pairTestBudget && onlyCompleteCounts();
     }
-    [[nodiscard]] bool completable() const;
+    [[nodiscard]] bool completable();
+    void judgeAllPairs();
     void buildFirstComplete();
     bool giveCompletingPartner(int p);
 
@@ -144,6 +145,11 @@ private:
     SearchCursors cursors_;
     FreePositions spent_;
     FreePositions spentAtFirst_;  // the classes without a first attempt
+    // For the shortcut: the pair test's verdicts by two positions, and the partners of the
+    // last completion found.
+    static constexpr std::uint8_t refusedPair = 255;
+    std::vector<std::uint8_t> judged_;
+    std::vector<int> mates_;
     std::vector<std::vector<int>> classLists_;
     int p_ = 1;
     int lastUnpaired_ = 0;
