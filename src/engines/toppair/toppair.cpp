@@ -8,7 +8,8 @@
 namespace swiss::engines {
 namespace {
 
-constexpr ProgressLayout topDownProgress{2, 1, 16, 5, true};
+constexpr ProgressLayout topDownProgress{
+    .firstRow = 2, .groupRowOffset = 1, .lastRow = 16, .column = 5, .zonedCounters = true};
 // An empty pairing leaves the boards of the round as they were.
 constexpr PairingRecordRules topPairRecord{HandOver::Second, true, false};
 
