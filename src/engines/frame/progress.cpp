@@ -28,6 +28,10 @@ void ScreenProgress::pairTested() {
 }
 
 void ScreenProgress::searchPairTested(const SearchCounters& counters) {
+    if (!layout_.zonedCounters) {
+        pairTested();
+        return;
+    }
     pairTests_ += 1;
     counters_ = counters;
     if (redrawDue()) {
