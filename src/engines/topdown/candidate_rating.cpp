@@ -283,15 +283,11 @@ void take(RoundState& state, const Candidate& c, const PairTest& test, const Rat
 }
 
 void applyStopRule(RoundState& state, const Rating& r, const RatingFrame& frame) {
-    const auto stopAll = [&] {
-        state.searchStopped = true;
-        state.passesStopped = true;
-    };
+    // The score loop ends a group's passes after any search that stopped; a halves re-search
+    // that stops ends only itself, since nothing comes after it but the commit.
     const bool good = state.totalRating < goodEnough;
     const bool perfectLate = state.repairLevel > 10 && r.pairs == frame.searched / 2;
-    if ((state.pass == 1 && good) || perfectLate || (!frame.inHalves && good && r.z == 0)) {
-        stopAll();
-    } else if (frame.inHalves && good) {
+    if ((state.pass == 1 && good) || perfectLate || (good && (frame.inHalves || r.z == 0))) {
         state.searchStopped = true;
     }
 }
@@ -372,9 +368,6 @@ void askWhetherToStop(RoundState& state, PairTest& test) {
     }
     state.searchStopped = true;
     state.promptStopped = true;
-    if (state.pass > 1) {
-        state.passesStopped = true;
-    }
 }
 
 }  // namespace swiss::engines::topdown

@@ -119,7 +119,6 @@ struct RoundState {
 
     // How the last search ended.
     bool searchStopped = false;
-    bool passesStopped = false;
     bool promptStopped = false;
     bool searchEnded = false;
     float baseRating = 1;

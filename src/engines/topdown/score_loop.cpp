@@ -136,7 +136,6 @@ bool ScoreLoop::leavesTwoUnpaired() const {
 ScoreLoop::Next ScoreLoop::floaterStage() {
     state_.stage = Stage::Floaters;
     state_.promptStopped = false;
-    state_.passesStopped = false;
     const auto passes = [this] {
         for (const int attempt : {1, 2}) {
             state_.fallbackAllowed = true;
@@ -190,7 +189,6 @@ ScoreLoop::Next ScoreLoop::ownStage() {
     }
     state_.best.reset();
     state_.promptStopped = false;
-    state_.passesStopped = false;
     state_.fallbackAllowed = true;
     if (state_.repairLevel <= 1) {
         for (const int attempt : {1, 2}) {
