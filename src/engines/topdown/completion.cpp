@@ -20,6 +20,15 @@ bool GroupSearch::onlyCompleteCounts() const {
            state_.promptSuppressed(n_) && state_.repairLevel >= 1;
 }
 
+int GroupSearch::conflictsLeft() const {
+    const ColourBudget& budget = test_.budget();
+    return budget.bothBlack > 0 ? budget.bothBlack - test_.bothBlackUsed() : budget.bothWhite - test_.bothWhiteUsed();
+}
+
+bool GroupSearch::conflictsRationed() const {
+    return test_.largeGroup() && conflictsLeft() > 0;
+}
+
 // What the pair test, conflict budget aside, says of every two positions; it does not change
 // within a search that only a complete candidate can end.
 void GroupSearch::judgeAllPairs() {
@@ -55,11 +64,9 @@ bool GroupSearch::completable() {
     const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
     // In a large group the conflicts of one colour are rationed: those who wish that colour
     // beyond the ration must meet somebody who does not.
-    const ColourBudget& budget = test_.budget();
-    const bool blackRation = budget.bothBlack > 0;
-    const int ration =
-        blackRation ? budget.bothBlack - test_.bothBlackUsed() : budget.bothWhite - test_.bothWhiteUsed();
-    const bool rationed = test_.largeGroup() && ration > 0;
+    const bool blackRation = test_.budget().bothBlack > 0;
+    const int ration = conflictsLeft();
+    const bool rationed = conflictsRationed();
     std::vector<bool> wishes(free.size(), false);
     int wishing = 0;
     if (rationed) {
@@ -97,6 +104,7 @@ bool GroupSearch::completable() {
     if (all.solve() < count / 2) {
         return false;
     }
+    matesCurrent_ = true;
     for (int i = 0; i < count; ++i) {
         const int mate = all.mate(i);
         mates_[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] =
@@ -108,6 +116,11 @@ bool GroupSearch::completable() {
 // Gives the free position its first partner in its order that leaves the rest completable.
 bool GroupSearch::giveCompletingPartner(int p) {
     while (findPartner(p)) {
+        // The last completion already pairs him so: the rest is paired by it too.
+        const int partner = candidate_.pairs.back().other(p);
+        if (matesCurrent_ && !conflictsRationed() && mates_[static_cast<std::size_t>(p)] == partner) {
+            return true;
+        }
         if (completable()) {
             return true;
         }
@@ -131,6 +144,7 @@ void GroupSearch::buildFirstComplete() {
     }
     cursors_.assign(n_);
     spent_ = spentAtFirst_;
+    matesCurrent_ = false;
     lastUnpaired_ = 0;
     for (p_ = 1; p_ <= n_ && candidate_.freeCount > 1; ++p_) {
         if (!candidate_.isFree(p_) || giveCompletingPartner(p_)) {
@@ -139,6 +153,7 @@ void GroupSearch::buildFirstComplete() {
         if (p_ == lastUnpaired_ + 1) {
             candidate_.declareUnpaired(p_);
             lastUnpaired_ = p_;
+            matesCurrent_ = false;
         }
     }
     p_ = std::min(p_, n_);

@@ -132,6 +132,9 @@ private:
         return test_.count() >= state_.inputs.pairTestBudget && onlyCompleteCounts();
     }
     [[nodiscard]] bool completable();
+    // In a large group the conflicts of one colour are rationed while some are left.
+    [[nodiscard]] int conflictsLeft() const;
+    [[nodiscard]] bool conflictsRationed() const;
     void judgeAllPairs();
     void buildFirstComplete();
     bool giveCompletingPartner(int p);
@@ -150,6 +153,7 @@ private:
     static constexpr std::uint8_t refusedPair = 255;
     std::vector<std::uint8_t> judged_;
     std::vector<int> mates_;
+    bool matesCurrent_ = false;  // they pair the positions free now
     std::vector<std::vector<int>> classLists_;
     int p_ = 1;
     int lastUnpaired_ = 0;
