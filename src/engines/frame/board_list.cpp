@@ -16,4 +16,13 @@ Board BoardList::removeLast() {
     return board;
 }
 
+Board BoardList::removeAt(int index) {
+    const auto at = boards_.begin() + index;
+    const Board board = *at;
+    boards_.erase(at);
+    partners_[static_cast<std::size_t>(board.white)] = noBoard;
+    partners_[static_cast<std::size_t>(board.black)] = noBoard;
+    return board;
+}
+
 }  // namespace swiss::engines

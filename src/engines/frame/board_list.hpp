@@ -23,6 +23,8 @@ public:
     void add(const Board& board);
     // The last board comes off again; its players have no board.
     Board removeLast();
+    // The board at `index` (from 0) comes off; the later boards move up.
+    Board removeAt(int index);
 
     [[nodiscard]] int count() const { return static_cast<int>(boards_.size()); }
     [[nodiscard]] bool empty() const { return boards_.empty(); }

@@ -29,6 +29,15 @@ void MaximumMatching::addEdge(int a, int b) {
     at(neighbours_, b).push_back(a);
 }
 
+void MaximumMatching::seed(int a, int b) {
+    if (a == b || mate(a) != unmatched || mate(b) != unmatched) {
+        return;
+    }
+    at(mate_, a) = b;
+    at(mate_, b) = a;
+    ++size_;
+}
+
 int MaximumMatching::solve() {
     matchGreedily();
     // A vertex without an augmenting path now never gets one later, so one round suffices.

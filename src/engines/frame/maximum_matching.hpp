@@ -16,6 +16,9 @@ public:
 
     // Vertices are 0..vertices-1; an edge to itself or one given twice does no harm.
     void addEdge(int a, int b);
+    // A pair to start from, of an edge given before; `solve` keeps it unless an augmenting
+    // path moves it. A matching found before and seeded again is completed quickly.
+    void seed(int a, int b);
     // Finds a maximum matching and returns its size.
     int solve();
 

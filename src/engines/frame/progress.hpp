@@ -6,6 +6,15 @@
 
 namespace swiss::engines {
 
+// The counters an engine may show beside its pair-test count: the count of the current
+// search, the pairs of its current candidate and the best pairing's violations and pairs.
+struct SearchCounters {
+    double pairTests = 0;
+    int pairs = 0;
+    int bestViolations = 0;
+    int bestPairs = 0;
+};
+
 // What an engine tells while it searches: the start of every score group's search and
 // every pair test. Nothing else is shown while it works.
 class PairingProgress {
@@ -18,6 +27,8 @@ public:
     // `score` in half points.
     virtual void groupStarted(int players, int score) = 0;
     virtual void pairTested() = 0;
+    // A pair test of an engine that counts per search and shows its counters.
+    virtual void searchPairTested(const SearchCounters& /*counters*/) { pairTested(); }
 };
 
 // For computations nobody watches (tests, benchmarks).
@@ -39,6 +50,8 @@ struct ProgressLayout {
     int lastRow = 20;
     int column = 5;
     int countRowOffset = 0;
+    // The search's counters as print items in 14-column zones in place of the one count.
+    bool zonedCounters = false;
 };
 
 // The progress lines on the director's screen. The pair-test count is a single-precision
@@ -51,11 +64,14 @@ public:
 
     void groupStarted(int players, int score) override;
     void pairTested() override;
+    void searchPairTested(const SearchCounters& counters) override;
 
     [[nodiscard]] float pairTests() const { return pairTests_; }
 
 private:
+    [[nodiscard]] bool redrawDue();
     void showCount();
+    void showCounters();
 
     Desk& desk_;
     ProgressLayout layout_;
@@ -64,6 +80,7 @@ private:
     bool countDue_ = true;
     unsigned sinceClock_ = 0;
     std::chrono::steady_clock::time_point shown_{};
+    SearchCounters counters_;
 };
 
 }  // namespace swiss::engines

@@ -1,0 +1,34 @@
+#include "engines/toppair/toppair.hpp"
+
+#include "engines/frame/pairing_writer.hpp"
+#include "engines/frame/progress.hpp"
+#include "engines/topdown/continue_question.hpp"
+#include "engines/topdown/top_inputs.hpp"
+
+namespace swiss::engines {
+namespace {
+
+constexpr ProgressLayout topDownProgress{
+    .firstRow = 2, .groupRowOffset = 1, .lastRow = 16, .column = 5, .zonedCounters = true};
+// An empty pairing leaves the boards of the round as they were.
+constexpr PairingRecordRules topPairRecord{HandOver::Second, true, false};
+
+Program pairTopDownRound(Desk& desk) {
+    Slot slot = desk.activeSlot();
+    const ControlRecord control = readControlRecord(slot);
+    (void)desk.texts();
+    const topdown::TopDownInputs inputs = topdown::readTopDownInputs(desk.files(), slot, control);
+    ScreenProgress progress(desk, topDownProgress);
+    topdown::ScreenQuestion question(desk);
+    const topdown::TopDownRun run{&question, &progress, {}};
+    writePairing(slot, control, topdown::pairTopDown(inputs, run), topPairRecord);
+    return Program::BoardSeq;
+}
+
+}  // namespace
+
+ProgramEntry topPairProgram() {
+    return {Program::TopPair, Trap::None, pairTopDownRound};
+}
+
+}  // namespace swiss::engines

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "trial_round.hpp"
+
+namespace swiss::engines::topdown {
+namespace {
+
+using testing::Setting;
+
+struct PlayedOut {
+    std::vector<std::vector<Board>> rounds;
+    int incompleteRounds = 0;
+    std::vector<std::string> faults;
+};
+
+// What must hold of every round whatever the system decides: nobody twice, nobody absent,
+// no second meeting, one bye at most and on the last board.
+void checkRound(const trial::TrialTournament& t, const std::vector<Board>& boards, PlayedOut& out) {
+    const Field& field = t.field();
+    const OpponentHistory history = t.history();
+    const std::string round = "round " + std::to_string(t.postedRounds() + 1) + ": ";
+    std::set<int> seated;
+    int active = 0;
+    for (int p = 1; p <= field.playerCount(); ++p) {
+        active += field[p].status == 0 ? 1 : 0;
+    }
+    for (std::size_t k = 0; k < boards.size(); ++k) {
+        const Board& b = boards[k];
+        for (const int player : {b.white, b.black}) {
+            if (player == 0) {
+                continue;
+            }
+            if (!seated.insert(player).second) {
+                out.faults.push_back(round + "player " + std::to_string(player) + " seated twice");
+            }
+            if (field[player].status != 0) {
+                out.faults.push_back(round + "absent player " + std::to_string(player) + " paired");
+            }
+        }
+        if (b.black == 0 && k + 1 != boards.size()) {
+            out.faults.push_back(round + "bye before the last board");
+        }
+        if (b.black != 0 && (history.met(b.white, b.black) || history.met(b.black, b.white))) {
+            out.faults.push_back(round + "rematch " + std::to_string(b.white) + "-" + std::to_string(b.black));
+        }
+    }
+    if (static_cast<int>(seated.size()) != active) {
+        ++out.incompleteRounds;
+    }
+}
+
+// The first round is the line-up's; the engine pairs from the second on.
+PlayedOut playOut(const Setting& s, const TopDownRun& run) {
+    trial::TrialTournament t(s.plan);
+    PlayedOut out;
+    for (int r = 0; r < s.rounds; ++r) {
+        const TopDownInputs inputs = testing::nextRound(t, s);
+        std::vector<Board> boards;
+        if (r == 0) {
+            const std::vector<int>& order = inputs.toPair;
+            const std::size_t half = order.size() / 2;
+            for (std::size_t k = 0; k < half; ++k) {
+                boards.push_back({order[k], order[k + half]});
+            }
+            if (order.size() % 2 != 0) {
+                boards.push_back({order.back(), 0});
+            }
+        } else {
+            boards = pairTopDown(inputs, run);
+            checkRound(t, boards, out);
+        }
+        t.play(boards);
+        out.rounds.push_back(std::move(boards));
+    }
+    return out;
+}
+
+std::vector<Setting> smallTournaments() {
+    std::vector<Setting> settings;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Setting s;
+        s.plan.players = 8 + static_cast<int>(seed % 5) * 4 + static_cast<int>(seed % 2);
+        s.plan.seed = seed;
+        s.plan.clubs = seed % 3 == 0 ? 3 : 0;
+        s.plan.absentPercent = seed % 4 == 1 ? 10 : 0;
+        s.rounds = 7 + static_cast<int>(seed % 3);
+        s.clubRuleBoard = seed % 3 == 0 ? 2 : 256;
+        s.relaxation = static_cast<int>(seed % 2);
+        // A small budget brings the question, and so the shortcuts, into many searches.
+        s.budget = seed % 2 == 0 ? 300 : 5000;
+        settings.push_back(s);
+    }
+    return settings;
+}
+
+TEST(SeededTournaments, NobodyTwiceNoRematchNoAbsentPlayer) {
+    std::vector<Setting> settings = smallTournaments();
+    for (const int players : {31, 60, 101}) {
+        Setting s;
+        s.plan.players = players;
+        s.plan.seed = static_cast<std::uint64_t>(players);
+        s.plan.clubs = 6;
+        s.plan.absentPercent = 5;
+        s.rounds = 11;
+        s.clubRuleBoard = 8;
+        s.relaxation = players % 2;
+        settings.push_back(s);
+    }
+    int incomplete = 0;
+    int rounds = 0;
+    for (const Setting& s : settings) {
+        const PlayedOut out = playOut(s, {});
+        EXPECT_TRUE(out.faults.empty()) << "seed " << s.plan.seed << ": " << out.faults.front();
+        incomplete += out.incompleteRounds;
+        rounds += s.rounds - 1;
+    }
+    // The system may leave a round incomplete, but not as a rule.
+    EXPECT_LT(incomplete * 10, rounds);
+}
+
+// Where only a complete candidate can be taken, going straight to it gives the boards of
+// the plain search, and the shortcut does come into play.
+TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
+    ShortcutCounts counts;
+    for (const Setting& s : smallTournaments()) {
+        TopDownRun plain;
+        plain.shortcuts = Shortcuts::none();
+        TopDownRun shortened;
+        shortened.counts = &counts;
+        EXPECT_EQ(playOut(s, shortened).rounds, playOut(s, plain).rounds) << "seed " << s.plan.seed;
+    }
+    EXPECT_GT(counts.candidatesBuilt + counts.searchesCut, 0);
+}
+
+// A change that moves a single board anywhere in these tournaments changes the signature.
+// It must not change when a search is merely made faster; when the system's behaviour is
+// meant to change, the new value is taken over here with the reason in the commit.
+TEST(SeededTournaments, BehaviourSignature) {
+    std::vector<Setting> settings = smallTournaments();
+    for (const auto& [players, seed, clubs, absent, relaxation] :
+         {std::tuple{30, 11, 0, 0, 0}, {64, 12, 8, 5, 1}, {100, 13, 0, 0, 1}, {21, 14, 3, 0, 0}}) {
+        Setting s;
+        s.plan = {players, static_cast<std::uint64_t>(seed), clubs, absent, 10};
+        s.rounds = 9;
+        s.relaxation = relaxation;
+        settings.push_back(s);
+    }
+    testing::Signature signature;
+    for (const Setting& s : settings) {
+        for (const std::vector<Board>& round : playOut(s, {}).rounds) {
+            signature.add(round.size());
+            for (const Board& board : round) {
+                signature.add(static_cast<std::uint64_t>(board.white) << 16U | static_cast<std::uint64_t>(board.black));
+            }
+        }
+    }
+    EXPECT_EQ(signature.value(), 0x4f8fdd664976cf8aULL);
+}
+
+}  // namespace
+}  // namespace swiss::engines::topdown
