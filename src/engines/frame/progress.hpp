@@ -30,12 +30,13 @@ public:
 // Where the progress lines go. A row counter starts at `firstRow`; each group line goes
 // `groupRowOffset` rows below it, the counter then grows by 2 and the screen is cleared
 // (counter back to `firstRow`) once it passes `lastRow`; the pair-test count stands at the
-// counter row.
+// counter row. The counter may start at `startRow` instead, above `firstRow`.
 struct ProgressLayout {
     int firstRow = 2;
     int groupRowOffset = 1;
     int lastRow = 20;
     int column = 5;
+    int startRow = 0;  // 0: at `firstRow`
 };
 
 // The progress lines on the director's screen. The pair-test count is a single-precision
@@ -44,7 +45,7 @@ struct ProgressLayout {
 class ScreenProgress final : public PairingProgress {
 public:
     ScreenProgress(Desk& desk, const ProgressLayout& layout)
-        : desk_(desk), layout_(layout), counterRow_(layout.firstRow) {}
+        : desk_(desk), layout_(layout), counterRow_(layout.startRow > 0 ? layout.startRow : layout.firstRow) {}
 
     void groupStarted(int players, int score) override;
     void pairTested() override;
