@@ -224,9 +224,6 @@ bool TrySearch::branchIsHopeless() const {
         return false;
     }
     const int current = static_cast<int>(pairs_.size());
-    if (!rating_.wouldTakeNothing(current + freeCount_ / 2)) {
-        return false;
-    }
     std::vector<int> free;
     for (int p = 1; p <= n_; ++p) {
         if (isFree(p) && p != candidate_) {
