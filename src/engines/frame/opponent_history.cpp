@@ -13,8 +13,11 @@ OpponentHistory::OpponentHistory(int playerCount, int rounds)
       table_((static_cast<std::size_t>(playerCount) + 1) * static_cast<std::size_t>(rounds_), 0) {}
 
 OpponentHistory OpponentHistory::read(const Slot& slot, int playerCount, int rounds) {
+    return of(readRecordFile(slot, historiesFile), playerCount, rounds);
+}
+
+OpponentHistory OpponentHistory::of(const RecordFile& file, int playerCount, int rounds) {
     OpponentHistory history(playerCount, rounds);
-    const RecordFile file = readRecordFile(slot, historiesFile);
     for (int p = 1; p <= playerCount; ++p) {
         const GameHistory record(file.record(p));
         for (int r = 1; r <= history.rounds(); ++r) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/records/record_file.hpp"
 #include "store/records/slot.hpp"
 
 namespace swiss::engines {
@@ -15,6 +16,7 @@ public:
     OpponentHistory(int playerCount, int rounds);
     // Rounds 1..`rounds` of PLAYERS; a missing file or record reads as empty rounds.
     static OpponentHistory read(const Slot& slot, int playerCount, int rounds);
+    static OpponentHistory of(const RecordFile& file, int playerCount, int rounds);
 
     [[nodiscard]] int rounds() const { return rounds_; }
     [[nodiscard]] int opponent(int player, int round) const { return table_[index(player, round)]; }
