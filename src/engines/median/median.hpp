@@ -28,9 +28,16 @@ struct MedianInputs {
     int relaxationSwitch = 0;
 };
 
+// What a search did, for tests and benchmarks.
+struct SearchCounts {
+    long pairTests = 0;
+    long branchesSkipped = 0;
+};
+
 struct MedianRun {
     Shortcuts shortcuts;
     PairingProgress* progress = nullptr;  // none: nothing is shown
+    SearchCounts* counts = nullptr;       // none: nothing is counted
 };
 
 // Pairs round R+1 (R = the history's rounds): the bye first, the score groups above the

@@ -18,6 +18,7 @@ MedianRound::MedianRound(const MedianInputs& inputs, const MedianRun& run)
     : inputs_(inputs),
       run_(run),
       progress_(run.progress != nullptr ? *run.progress : silent_),
+      counts_(run.counts != nullptr ? *run.counts : uncounted_),
       rule_(inputs.field, inputs.history),
       rounds_(inputs.history.rounds()),
       entries_(1, 0),
@@ -212,7 +213,7 @@ void MedianRound::runPasses(const ScoreGroup& group, const GroupSetting& setting
 }
 
 void MedianRound::runPass(const ScoreGroup& group, const GroupSetting& setting, Pass pass) {
-    GroupPairing pairing(group, setting, GroupTools{rule_, progress_}, run_.shortcuts, best_);
+    GroupPairing pairing(group, setting, GroupTools{rule_, progress_, counts_}, run_.shortcuts, best_);
     lastRelaxed_ = pairing.run(pass);
 }
 

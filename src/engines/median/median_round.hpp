@@ -54,6 +54,8 @@ private:
     const MedianRun& run_;
     SilentProgress silent_;
     PairingProgress& progress_;
+    SearchCounts uncounted_;
+    SearchCounts& counts_;
     MeetingRule rule_;
     int rounds_;
 

@@ -22,6 +22,7 @@ PairOutcome whiteIs(int white, int black) {
 
 PairOutcome PairTest::test(int maker, int candidate, int pairsSoFar) {
     tools_.progress.pairTested();
+    ++tools_.counts.pairTests;
     if (clubRuleLive(boardNumber(pairsSoFar)) && sameClub(maker, candidate)) {
         ++clubRefusals_;
         return {PairVerdict::ClubRule};

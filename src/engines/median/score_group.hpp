@@ -5,6 +5,7 @@
 
 #include "engines/frame/progress.hpp"
 #include "engines/frame/rules.hpp"
+#include "engines/median/median.hpp"
 
 namespace swiss::engines::median {
 
@@ -47,6 +48,7 @@ struct GroupSetting {
 struct GroupTools {
     const MeetingRule& rule;
     PairingProgress& progress;
+    SearchCounts& counts;
 };
 
 // A position's player may meet somebody of `players`.

@@ -29,13 +29,14 @@ constexpr int mostFreeToBound = 64;
 }  // namespace
 
 TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories,
-                     PairTest& test, Rating& rating, const Shortcuts& shortcuts)
+                     PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts)
     : group_(group),
       order_(order),
       categories_(categories),
       test_(test),
       rating_(rating),
       shortcuts_(shortcuts),
+      counts_(counts),
       n_(group.size()),
       indexOf_(static_cast<std::size_t>(n_) + 1, 0),
       phase_(static_cast<std::size_t>(n_) + 2, 1),
@@ -248,6 +249,7 @@ bool TrySearch::branchIsHopeless() const {
 }
 
 TrySearch::Next TrySearch::skipBranch() {
+    ++counts_.branchesSkipped;
     if (wouldDeclareUnpaired()) {
         return declareUnpaired();
     }

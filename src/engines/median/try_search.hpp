@@ -14,7 +14,7 @@ namespace swiss::engines::median {
 class TrySearch {
 public:
     TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories, PairTest& test,
-              Rating& rating, const Shortcuts& shortcuts);
+              Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts);
 
     // Searches with `candidate` (a position, or 0 for none) left out; returns whether the
     // pairing found is good enough to end the group.
@@ -57,6 +57,7 @@ private:
     PairTest& test_;
     Rating& rating_;
     const Shortcuts& shortcuts_;
+    SearchCounts& counts_;
     int n_;
 
     int candidate_ = 0;
