@@ -33,7 +33,7 @@ bool floatedDown(const PlayerValues& p) {
 // Moves the candidates that `last` picks to the end, each part keeping its order.
 template <class Predicate>
 void moveToEnd(std::vector<int>& candidates, Predicate last) {
-    std::ranges::stable_partition(candidates, [&](int position) { return !last(position); });
+    std::stable_partition(candidates.begin(), candidates.end(), [&](int position) { return !last(position); });
 }
 
 }  // namespace

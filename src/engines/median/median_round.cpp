@@ -249,7 +249,8 @@ void MedianRound::mergeIsolated(Part part) {
         return part == Part::Top ? listIndexOf(a) < listIndexOf(b) : listIndexOf(a) > listIndexOf(b);
     };
     std::vector<int> merged;
-    std::ranges::merge(incoming_, isolated_, std::back_inserter(merged), before);
+    std::merge(incoming_.begin(), incoming_.end(), isolated_.begin(), isolated_.end(), std::back_inserter(merged),
+               before);
     incoming_ = std::move(merged);
 }
 

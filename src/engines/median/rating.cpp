@@ -35,8 +35,66 @@ bool BestPairing::wantsAnotherPass(int groupSize) const {
     return 2 * pairCount() < groupSize - 1 || cost > 0.3F;
 }
 
-bool Rating::wouldTakeNothing(int mostPairs) const {
-    return mostPairs < best_.pairCount() || (setting_.part == Part::Median && mostPairs == best_.pairCount());
+bool Rating::wouldTakeNothing(int mostPairs, const std::vector<int>& partners, int candidate, bool relaxed) const {
+    if (mostPairs != best_.pairCount()) {
+        return mostPairs < best_.pairCount();
+    }
+    if (setting_.part == Part::Median) {
+        return true;
+    }
+    // Every pairing with as many pairs leaves as many over, so the list of those left over
+    // ends up as long whichever of them is rated last.
+    return !(leftoverCostAtLeast(partners, candidate, relaxed) < best_.cost) &&
+           floatersPlacedNoBetter(partners, candidate);
+}
+
+// What the players certainly left over cost at the least: each weighed as if listed last.
+float Rating::leftoverCostAtLeast(const std::vector<int>& partners, int candidate, bool relaxed) const {
+    const int w = placeWeight(unpairedCapacity);
+    float cost = 0;
+    for (int p = 1; p <= group_.size(); ++p) {
+        if (p != candidate && partners[static_cast<std::size_t>(p)] != partner::declaredUnpaired) {
+            continue;
+        }
+        const int player = group_.player(p);
+        const bool partnered = hasPoolPartner(player, relaxed);
+        if (isIncoming(player)) {
+            cost += partnered ? static_cast<float>(1000 + 10 * w) : static_cast<float>(1000000 + 10000 * w);
+        } else if (!partnered) {
+            cost += 1;
+        }
+    }
+    return cost;
+}
+
+// The floater sums can only grow from what the floaters certainly left over and those paired
+// already give; a free floater may still be paired above the others and lower the depths.
+bool Rating::floatersPlacedNoBetter(const std::vector<int>& partners, int candidate) const {
+    const int f = setting_.weighedFloaters;
+    if (f == 0) {
+        return true;
+    }
+    int firstFree = 0;
+    int secondFree = 0;
+    for (int p = 1; p <= group_.size() && secondFree == 0; ++p) {
+        if (p != candidate && partners[static_cast<std::size_t>(p)] == partner::free) {
+            (firstFree == 0 ? firstFree : secondFree) = p;
+        }
+    }
+    int squares = 0;
+    int depths = 0;
+    for (int position = 1; position <= f; ++position) {
+        const int entry = partners[static_cast<std::size_t>(position)];
+        if (position == candidate || entry == partner::declaredUnpaired) {
+            squares += (f - position) * (f - position);
+        } else if (entry != partner::free) {
+            depths += entry - f - 1;
+        } else {
+            const int highest = position == firstFree ? secondFree : firstFree;
+            depths += highest == 0 ? 0 : std::min(0, highest - f - 1);
+        }
+    }
+    return squares > best_.floaterSquares || (squares == best_.floaterSquares && depths >= best_.floaterDepths);
 }
 
 void Rating::rate(const std::vector<PositionPair>& pairs, const std::vector<int>& partners, bool relaxed) {
@@ -93,23 +151,31 @@ bool Rating::listUnpaired(const std::vector<int>& partners) {
 // An incoming floater left over costs dearly, the more the higher he is listed; dearer still
 // when nobody of the next group could take him. Any other player left over costs little.
 float Rating::leftoverCost(bool relaxed) const {
-    const auto& pool = setting_.pool;
-    const bool poolTakesAnyone = pool.empty() || static_cast<int>(pool.size()) > 2 * setting_.rounds;
     float cost = 0;
     int k = 0;
     for (const int position : unpaired_) {
         ++k;
         const int player = group_.player(position);
-        const bool incoming = std::ranges::find(setting_.incoming, player) != setting_.incoming.end();
-        const bool partnered = poolTakesAnyone || meetsAnyone(rule_, player, pool, relaxed);
+        const bool partnered = hasPoolPartner(player, relaxed);
         const int w = placeWeight(k);
-        if (incoming) {
+        if (isIncoming(player)) {
             cost += partnered ? static_cast<float>(1000 + 10 * w) : static_cast<float>(1000000 + 10000 * w);
         } else if (!partnered) {
             cost += 1;
         }
     }
     return cost;
+}
+
+bool Rating::isIncoming(int player) const {
+    return std::ranges::find(setting_.incoming, player) != setting_.incoming.end();
+}
+
+// Somebody of the next group could take him: so it counts when that group is empty or big.
+bool Rating::hasPoolPartner(int player, bool relaxed) const {
+    const auto& pool = setting_.pool;
+    return pool.empty() || static_cast<int>(pool.size()) > 2 * setting_.rounds ||
+           meetsAnyone(rule_, player, pool, relaxed);
 }
 
 // The first F positions, from the last of them up: one left over adds the square of his

@@ -49,8 +49,12 @@ public:
     // `partners` by position: free, declared unpaired or the partner position.
     void rate(const std::vector<PositionPair>& pairs, const std::vector<int>& partners, bool relaxed);
 
-    // Whether a pairing of at most `mostPairs` pairs would be turned away on its pairs alone.
-    [[nodiscard]] bool wouldTakeNothing(int mostPairs) const;
+    // Whether every pairing reached from `partners` (free, declared unpaired or paired, the
+    // float candidate left out) with at most `mostPairs` pairs would be turned away: on its
+    // pairs, or, with as many pairs as the best, on the leftover it cannot make cheaper and
+    // the floaters it cannot place better.
+    [[nodiscard]] bool wouldTakeNothing(int mostPairs, const std::vector<int>& partners, int candidate,
+                                        bool relaxed) const;
     // How many players the last rating that got that far listed unpaired.
     [[nodiscard]] int listedUnpaired() const { return static_cast<int>(unpaired_.size()); }
     [[nodiscard]] const BestPairing& best() const { return best_; }
@@ -62,6 +66,10 @@ private:
     // Lists the positions left unpaired; false when there are too many.
     bool listUnpaired(const std::vector<int>& partners);
     [[nodiscard]] float leftoverCost(bool relaxed) const;
+    [[nodiscard]] float leftoverCostAtLeast(const std::vector<int>& partners, int candidate, bool relaxed) const;
+    [[nodiscard]] bool floatersPlacedNoBetter(const std::vector<int>& partners, int candidate) const;
+    [[nodiscard]] bool isIncoming(int player) const;
+    [[nodiscard]] bool hasPoolPartner(int player, bool relaxed) const;
     void weighFloaters(const std::vector<int>& partners, int& squares, int& depths) const;
     void take(const std::vector<PositionPair>& pairs, const std::vector<int>& partners, float cost, int squares,
               int depths);

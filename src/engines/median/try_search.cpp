@@ -30,8 +30,7 @@ constexpr int mostFreeToBound = 64;
 
 TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories,
                      PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts)
-    : group_(group),
-      order_(order),
+    : order_(order),
       categories_(categories),
       test_(test),
       rating_(rating),
@@ -242,7 +241,7 @@ bool TrySearch::branchIsHopeless() const {
         }
     }
     const int most = matching.solve();
-    if (matching.perfect() || !rating_.wouldTakeNothing(current + most)) {
+    if (matching.perfect() || !rating_.wouldTakeNothing(current + most, partners_, candidate_, test_.relaxed())) {
         return false;
     }
     return !(sameClub && test_.clubRuleLive(test_.boardNumber(current + most)));

@@ -51,7 +51,6 @@ private:
     [[nodiscard]] bool branchIsHopeless() const;
     Next skipBranch();
 
-    const ScoreGroup& group_;
     const std::vector<int>& order_;
     const Categories& categories_;
     PairTest& test_;

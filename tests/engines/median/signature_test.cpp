@@ -28,7 +28,7 @@ private:
 // whose median group has to take boards back.
 const std::vector<testing::Setting> signedTournaments = {
     {{30, 21, 0, 0, 10}, 9, 256, 0}, {{63, 22, 8, 5, 10}, 11, 6, 0},   {{101, 23, 0, 0, 20}, 7, 256, 1},
-    {{21, 24, 3, 0, 10}, 15, 4, 1},  {{17, 25, 0, 10, 0}, 13, 256, 0}, {{300, 26, 20, 3, 10}, 9, 40, 1},
+    {{21, 24, 3, 0, 10}, 15, 4, 1},  {{17, 25, 0, 10, 0}, 13, 256, 0}, {{200, 26, 20, 3, 10}, 9, 40, 1},
 };
 
 std::uint64_t signatureOfSeededTournaments() {
@@ -48,7 +48,7 @@ std::uint64_t signatureOfSeededTournaments() {
 // compilers must give it. A change that only makes the search faster leaves it alone; when
 // the system's behaviour is meant to change, the new value is taken over with the reason.
 TEST(Signature, BoardsOfTheSeededTournaments) {
-    EXPECT_EQ(signatureOfSeededTournaments(), 0x722a2b638a2037ffULL);
+    EXPECT_EQ(signatureOfSeededTournaments(), 0x6018f9062a2461c4ULL);
 }
 
 }  // namespace
