@@ -46,14 +46,21 @@ struct ColourCase {
 // Maker at position 1, candidate at position 2.
 TEST(MedianPairTest, AbsoluteColoursThenColourValues) {
     const std::vector<ColourCase> cases = {
-        {2, 0, 0, 2, PairVerdict::BothMustHaveBlack, 0},  {-2, 0, 0, -2, PairVerdict::BothMustHaveWhite, 0},
-        {2, 0, -2, 0, PairVerdict::Accepted, 2},          {0, 2, 0, 0, PairVerdict::Accepted, 2},
-        {0, -2, 0, 0, PairVerdict::Accepted, 1},          {0, 0, 2, 0, PairVerdict::Accepted, 1},
-        {0, 0, 0, -2, PairVerdict::Accepted, 2},          {1, 0, 0, 0, PairVerdict::Accepted, 2},
-        {0, -1, 0, 0, PairVerdict::Accepted, 1},          {1, -1, 1, -1, PairVerdict::Accepted, 2},
-        {-1, 1, -1, 1, PairVerdict::Accepted, 1},         {0, 0, 0, 0, PairVerdict::Accepted, 1},
+        {2, 0, 0, 2, PairVerdict::BothMustHaveBlack, 0},
+        {-2, 0, 0, -2, PairVerdict::BothMustHaveWhite, 0},
+        {2, 0, -2, 0, PairVerdict::Accepted, 2},
+        {0, 2, 0, 0, PairVerdict::Accepted, 2},
+        {0, -2, 0, 0, PairVerdict::Accepted, 1},
+        {0, 0, 2, 0, PairVerdict::Accepted, 1},
+        {0, 0, 0, -2, PairVerdict::Accepted, 2},
+        {1, 0, 0, 0, PairVerdict::Accepted, 2},
+        {0, -1, 0, 0, PairVerdict::Accepted, 1},
+        {1, -1, 1, -1, PairVerdict::Accepted, 2},
+        {-1, 1, -1, 1, PairVerdict::Accepted, 1},
+        {0, 0, 0, 0, PairVerdict::Accepted, 1},
         // The maker's own duty decides first, though it contradicts itself.
-        {2, -2, 2, 0, PairVerdict::BothMustHaveBlack, 0}, {2, -2, -2, 0, PairVerdict::Accepted, 2},
+        {2, -2, 2, 0, PairVerdict::BothMustHaveBlack, 0},
+        {2, -2, -2, 0, PairVerdict::Accepted, 2},
     };
     for (const ColourCase& c : cases) {
         GroupBench bench(2);
@@ -130,9 +137,9 @@ struct FloatCase {
 // Player 1 holds the higher score. Float states 5, 6, 8 floated up last round; 2, 3, 7 down.
 TEST(MedianPairTest, NobodyFloatsTheSameWayTwice) {
     const std::vector<FloatCase> cases = {
-        {Part::Top, 6, 4, 0, 5, true},      {Part::Top, 6, 4, 2, 0, false},   {Part::Top, 6, 4, 0, 4, false},
-        {Part::Bottom, 1, 0, 3, 0, true},   {Part::Bottom, 1, 0, 0, 8, false}, {Part::Median, 3, 2, 0, 6, true},
-        {Part::Median, 2, 1, 0, 6, false},  {Part::Median, 2, 1, 7, 0, true},  {Part::Median, 3, 1, 7, 0, false},
+        {Part::Top, 6, 4, 0, 5, true},     {Part::Top, 6, 4, 2, 0, false},    {Part::Top, 6, 4, 0, 4, false},
+        {Part::Bottom, 1, 0, 3, 0, true},  {Part::Bottom, 1, 0, 0, 8, false}, {Part::Median, 3, 2, 0, 6, true},
+        {Part::Median, 2, 1, 0, 6, false}, {Part::Median, 2, 1, 7, 0, true},  {Part::Median, 3, 1, 7, 0, false},
         {Part::Top, 4, 4, 0, 5, false},
     };
     for (const FloatCase& c : cases) {
@@ -150,7 +157,9 @@ TEST(MedianPairTest, NobodyFloatsTheSameWayTwice) {
 }
 
 TEST(MedianGroupShape, UpperHalfEndMovesWithTheFloaters) {
-    const auto h = [](int n, int a, int b) { return upperHalfEnd(ScoreGroup{std::vector<int>(static_cast<std::size_t>(n), 1), a, b}); };
+    const auto h = [](int n, int a, int b) {
+        return upperHalfEnd(ScoreGroup{std::vector<int>(static_cast<std::size_t>(n), 1), a, b});
+    };
     EXPECT_EQ(h(10, 0, 0), 5);
     EXPECT_EQ(h(11, 0, 0), 6);
     EXPECT_EQ(h(10, 2, 0), 7);
@@ -208,8 +217,7 @@ TEST(MedianFloatCandidates, WhoCannotMeetTheSmallPoolBelowWaitsLonger) {
     bench.setting.pool = {20};
     bench.history.setOpponent(3, 1, 20);
     const Categories categories(bench.group, bench.field, upperHalfEnd(bench.group));
-    EXPECT_EQ(floatCandidates(bench.group, bench.setting, categories, bench.rule, false),
-              (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(floatCandidates(bench.group, bench.setting, categories, bench.rule, false), (std::vector<int>{2, 1, 3}));
 }
 
 // Six incoming floaters left over, each able to meet the pool: 1000 + 10 w apiece, with w
