@@ -25,6 +25,8 @@ constexpr int exhausted = 9;
 // Bounding a branch costs a matching over its free players; beyond this many it is not
 // worth it, for the plain search rarely comes back that far.
 constexpr int mostFreeToBound = 64;
+// Where a new pair was just made the branch is looked at only near the end of the search.
+constexpr int mostFreeToBoundOnArrival = 16;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ bool TrySearch::run(int candidate) {
         Next next = Next::Step;
         switch (halt) {
             case Halt::Arrived:
-                next = branchIsHopeless() ? skipBranch() : Next::Step;
+                next = freeCount_ <= mostFreeToBoundOnArrival ? Next::Resume : Next::Step;
                 break;
             case Halt::Exhausted:
                 next = onExhausted();
@@ -70,8 +72,12 @@ bool TrySearch::run(int candidate) {
                 next = onStuck();
                 break;
         }
+        while (next == Next::Resume) {
+            next = branchIsHopeless() ? skipBranch() : Next::Step;
+        }
         switch (next) {
             case Next::Step:
+            case Next::Resume:
                 halt = step();
                 break;
             case Next::Finish:
@@ -201,7 +207,7 @@ TrySearch::Next TrySearch::takeBackLast() {
     index_ = indexOf_[static_cast<std::size_t>(last.maker)];
     resetAfter(index_);
     tookBack_ = true;
-    return Next::Step;
+    return Next::Resume;
 }
 
 bool TrySearch::finish() {
@@ -218,20 +224,25 @@ void TrySearch::resetAfter(int index) {
 
 // Nothing the branch could reach would be rated: the free players cannot all be paired, so
 // the search would only come back, no club refusal can change its course, and even their
-// most pairs would leave the pairing below the best.
+// most pairs would leave the pairing below the best. Looked at where a maker goes on after a
+// pair came back, which is where the plain search starts walking a dead end.
 bool TrySearch::branchIsHopeless() const {
     if (!shortcuts_.matchingBound || !tookBack_ || freeCount_ > mostFreeToBound) {
         return false;
     }
     const int current = static_cast<int>(pairs_.size());
-    std::vector<int> free;
-    for (int p = 1; p <= n_; ++p) {
-        if (isFree(p) && p != candidate_) {
-            free.push_back(p);
-        }
+    const auto takesNothing = [&](int mostPairs) {
+        return rating_.wouldTakeNothing(mostPairs, partners_, candidate_, test_.relaxed());
+    };
+    if (!takesNothing(current)) {
+        return false;
     }
-    MaximumMatching matching(static_cast<int>(free.size()));
+    const std::vector<int> free = freeToPair();
+    const int size = static_cast<int>(free.size());
+    // Pairs that leave somebody over: at most this many.
+    const int mostShort = (size - 1) / 2;
     bool sameClub = false;
+    MaximumMatching matching(size);
     for (std::size_t a = 0; a < free.size(); ++a) {
         for (std::size_t b = a + 1; b < free.size(); ++b) {
             sameClub = sameClub || test_.sameClub(free[a], free[b]);
@@ -240,11 +251,24 @@ bool TrySearch::branchIsHopeless() const {
             }
         }
     }
-    const int most = matching.solve();
-    if (matching.perfect() || !rating_.wouldTakeNothing(current + most, partners_, candidate_, test_.relaxed())) {
+    if (sameClub && test_.clubRuleLive(test_.boardNumber(current + mostShort))) {
         return false;
     }
-    return !(sameClub && test_.clubRuleLive(test_.boardNumber(current + most)));
+    if (size % 2 == 1 && takesNothing(current + mostShort)) {
+        return true;
+    }
+    const int most = matching.solve();
+    return !matching.perfect() && takesNothing(current + most);
+}
+
+std::vector<int> TrySearch::freeToPair() const {
+    std::vector<int> free;
+    for (int p = 1; p <= n_; ++p) {
+        if (isFree(p) && p != candidate_) {
+            free.push_back(p);
+        }
+    }
+    return free;
 }
 
 TrySearch::Next TrySearch::skipBranch() {

@@ -22,7 +22,8 @@ public:
 
 private:
     enum class Halt : std::uint8_t { Exhausted, Arrived, End, Stuck };
-    enum class Next : std::uint8_t { Step, Finish, TryOver };
+    // Resume: the maker of a pair taken back goes on, unless his branch is hopeless.
+    enum class Next : std::uint8_t { Step, Resume, Finish, TryOver };
 
     [[nodiscard]] int positionAt(int index) const { return order_[static_cast<std::size_t>(index) - 1]; }
     int& partnerOf(int position) { return partners_[static_cast<std::size_t>(position)]; }
@@ -49,6 +50,7 @@ private:
 
     void resetAfter(int index);
     [[nodiscard]] bool branchIsHopeless() const;
+    [[nodiscard]] std::vector<int> freeToPair() const;
     Next skipBranch();
 
     const std::vector<int>& order_;
