@@ -41,6 +41,8 @@ public:
 
     // The place in the commit order that the next pair would take.
     [[nodiscard]] int boardNumber(int pairsSoFar) const { return pairsSoFar + setting_.committedBoards + 1; }
+    // How many pairs the group must have made before the club rule covers the next board.
+    [[nodiscard]] int pairsBeforeClubRule() const { return setting_.clubRuleBoard - setting_.committedBoards - 1; }
     // Whether the club rule can refuse a pair on a board numbered up to `board`.
     [[nodiscard]] bool clubRuleLive(int board) const;
     [[nodiscard]] bool sameClub(int a, int b) const;

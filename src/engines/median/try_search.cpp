@@ -241,24 +241,56 @@ bool TrySearch::branchIsHopeless() const {
     const int size = static_cast<int>(free.size());
     // Pairs that leave somebody over: at most this many.
     const int mostShort = (size - 1) / 2;
-    bool sameClub = false;
     MaximumMatching matching(size);
     for (std::size_t a = 0; a < free.size(); ++a) {
         for (std::size_t b = a + 1; b < free.size(); ++b) {
-            sameClub = sameClub || test_.sameClub(free[a], free[b]);
             if (test_.mayPair(free[a], free[b])) {
                 matching.addEdge(static_cast<int>(a), static_cast<int>(b));
             }
         }
     }
-    if (sameClub && test_.clubRuleLive(test_.boardNumber(current + mostShort))) {
-        return false;
-    }
-    if (size % 2 == 1 && takesNothing(current + mostShort)) {
+    if (size % 2 == 1 && takesNothing(current + mostShort) && !clubRefusalPossible(free, current + mostShort)) {
         return true;
     }
     const int most = matching.solve();
-    return !matching.perfect() && takesNothing(current + most);
+    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(free, current + most);
+}
+
+// Two of one club are tested on a covered board only when both are still free once enough
+// pairs stand, so the others must be able to make up the difference.
+bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int mostPairs) const {
+    if (!test_.clubRuleLive(test_.boardNumber(mostPairs))) {
+        return false;
+    }
+    const int missing = test_.pairsBeforeClubRule() - static_cast<int>(pairs_.size());
+    for (std::size_t a = 0; a < free.size(); ++a) {
+        for (std::size_t b = a + 1; b < free.size(); ++b) {
+            if (!test_.sameClub(free[a], free[b])) {
+                continue;
+            }
+            if (missing <= 0) {
+                return true;
+            }
+            std::vector<int> others;
+            for (std::size_t c = 0; c < free.size(); ++c) {
+                if (c != a && c != b) {
+                    others.push_back(free[c]);
+                }
+            }
+            MaximumMatching rest(static_cast<int>(others.size()));
+            for (std::size_t c = 0; c < others.size(); ++c) {
+                for (std::size_t d = c + 1; d < others.size(); ++d) {
+                    if (test_.mayPair(others[c], others[d])) {
+                        rest.addEdge(static_cast<int>(c), static_cast<int>(d));
+                    }
+                }
+            }
+            if (rest.solve() >= missing) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::vector<int> TrySearch::freeToPair() const {

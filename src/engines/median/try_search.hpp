@@ -51,6 +51,9 @@ private:
     void resetAfter(int index);
     [[nodiscard]] bool branchIsHopeless() const;
     [[nodiscard]] std::vector<int> freeToPair() const;
+    // Whether two of one club among `free` can meet a pair test while the rule covers it,
+    // the search having made at most `mostPairs`.
+    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int mostPairs) const;
     Next skipBranch();
 
     const std::vector<int>& order_;
