@@ -39,7 +39,19 @@ PairOutcome PairTest::test(int maker, int candidate, int pairsSoFar) {
     return colours(maker, candidate);
 }
 
-bool PairTest::mayPair(int a, int b) const {
+bool PairTest::mayPair(int a, int b) {
+    const auto n = static_cast<std::size_t>(group_.size());
+    if (mayPairKnown_.empty()) {
+        mayPairKnown_.assign((n + 1) * (n + 1), 0);
+    }
+    std::uint8_t& known = mayPairKnown_[static_cast<std::size_t>(a) * (n + 1) + static_cast<std::size_t>(b)];
+    if (known == 0) {
+        known = mayPairAfresh(a, b) ? 1 : 2;
+    }
+    return known == 1;
+}
+
+bool PairTest::mayPairAfresh(int a, int b) const {
     const int first = group_.player(a);
     const int second = group_.player(b);
     const OpponentHistory& history = tools_.rule.history();

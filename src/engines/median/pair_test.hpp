@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engines/median/score_group.hpp"
 
@@ -28,7 +29,10 @@ public:
         : group_(group), setting_(setting), tools_(tools), pass_(pass) {}
 
     // The group's relaxed restart drops the club rule and the absolute colours.
-    void relax(bool relaxed) { relaxed_ = relaxed; }
+    void relax(bool relaxed) {
+        relaxed_ = relaxed;
+        mayPairKnown_.clear();
+    }
     [[nodiscard]] bool relaxed() const { return relaxed_; }
     [[nodiscard]] Pass pass() const { return pass_; }
 
@@ -36,8 +40,9 @@ public:
     // stand before this one.
     PairOutcome test(int maker, int candidate, int pairsSoFar);
     // The same verdict without counting a test, without the club rule and without a
-    // refusal being noted: what the bounds of the search may assume of two positions.
-    [[nodiscard]] bool mayPair(int a, int b) const;
+    // refusal being noted: what the bounds of the search may assume of two positions. It
+    // holds for the whole pass, so it is worked out once.
+    [[nodiscard]] bool mayPair(int a, int b);
 
     // The place in the commit order that the next pair would take.
     [[nodiscard]] int boardNumber(int pairsSoFar) const { return pairsSoFar + setting_.committedBoards + 1; }
@@ -52,6 +57,7 @@ private:
         return tools_.rule.field()[group_.player(position)];
     }
     [[nodiscard]] bool floatRuleRefuses(int a, int b) const;
+    [[nodiscard]] bool mayPairAfresh(int a, int b) const;
     [[nodiscard]] PairOutcome colours(int maker, int candidate) const;
     [[nodiscard]] PairOutcome byColourValue(int maker, int candidate) const;
 
@@ -61,6 +67,8 @@ private:
     Pass pass_;
     bool relaxed_ = false;
     int clubRefusals_ = 0;
+    // By pair of positions: 0 not yet known, 1 may pair, 2 may not.
+    std::vector<std::uint8_t> mayPairKnown_;
 };
 
 }  // namespace swiss::engines::median

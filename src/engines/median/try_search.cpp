@@ -226,7 +226,7 @@ void TrySearch::resetAfter(int index) {
 // the search would only come back, no club refusal can change its course, and even their
 // most pairs would leave the pairing below the best. Looked at where a maker goes on after a
 // pair came back, which is where the plain search starts walking a dead end.
-bool TrySearch::branchIsHopeless() const {
+bool TrySearch::branchIsHopeless() {
     if (!shortcuts_.matchingBound || !tookBack_ || freeCount_ > mostFreeToBound) {
         return false;
     }
@@ -258,7 +258,7 @@ bool TrySearch::branchIsHopeless() const {
 
 // Two of one club are tested on a covered board only when both are still free once enough
 // pairs stand, so the others must be able to make up the difference.
-bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int mostPairs) const {
+bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int mostPairs) {
     if (!test_.clubRuleLive(test_.boardNumber(mostPairs))) {
         return false;
     }

@@ -49,11 +49,11 @@ private:
     bool finish();
 
     void resetAfter(int index);
-    [[nodiscard]] bool branchIsHopeless() const;
+    [[nodiscard]] bool branchIsHopeless();
     [[nodiscard]] std::vector<int> freeToPair() const;
     // Whether two of one club among `free` can meet a pair test while the rule covers it,
     // the search having made at most `mostPairs`.
-    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int mostPairs) const;
+    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int mostPairs);
     Next skipBranch();
 
     const std::vector<int>& order_;
