@@ -249,27 +249,32 @@ bool TrySearch::branchIsHopeless() {
             }
         }
     }
-    if (size % 2 == 1 && takesNothing(current + mostShort) && !clubRefusalPossible(free, current + mostShort)) {
+    if (size % 2 == 1 && takesNothing(current + mostShort) && !clubRefusalPossible(free, mostShort)) {
         return true;
     }
     const int most = matching.solve();
-    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(free, current + most);
+    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(free, most);
 }
 
 // Two of one club are tested on a covered board only when both are still free once enough
 // pairs stand, so the others must be able to make up the difference.
-bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int mostPairs) {
-    if (!test_.clubRuleLive(test_.boardNumber(mostPairs))) {
+bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int freePairs) {
+    const int current = static_cast<int>(pairs_.size());
+    if (!test_.clubRuleLive(test_.boardNumber(current + freePairs))) {
         return false;
     }
-    const int missing = test_.pairsBeforeClubRule() - static_cast<int>(pairs_.size());
+    const int missing = test_.pairsBeforeClubRule() - current;
     for (std::size_t a = 0; a < free.size(); ++a) {
         for (std::size_t b = a + 1; b < free.size(); ++b) {
             if (!test_.sameClub(free[a], free[b])) {
                 continue;
             }
-            if (missing <= 0) {
+            // Two players out take two pairs at most from the others' pairs, and never add one.
+            if (missing <= freePairs - 2) {
                 return true;
+            }
+            if (missing > freePairs) {
+                return false;
             }
             std::vector<int> others;
             for (std::size_t c = 0; c < free.size(); ++c) {

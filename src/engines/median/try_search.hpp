@@ -51,9 +51,9 @@ private:
     void resetAfter(int index);
     [[nodiscard]] bool branchIsHopeless();
     [[nodiscard]] std::vector<int> freeToPair() const;
-    // Whether two of one club among `free` can meet a pair test while the rule covers it,
-    // the search having made at most `mostPairs`.
-    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int mostPairs);
+    // Whether two of one club among `free` can meet a pair test while the rule covers it;
+    // `free` can make at most `freePairs` pairs.
+    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int freePairs);
     Next skipBranch();
 
     const std::vector<int>& order_;
