@@ -43,7 +43,7 @@ public:
 // (counter back to `firstRow`) once it passes `lastRow`; the pair-test count stands
 // `countRowOffset` rows below the counter. The colour-seeker layout is the default; one
 // whose counter grows before its group line, with the count just below that line, is
-// {0, 2, 20, 5, 1}.
+// {0, 2, 20, 5, 1}. The counter may start at `startRow` instead, above `firstRow`.
 struct ProgressLayout {
     int firstRow = 2;
     int groupRowOffset = 1;
@@ -52,6 +52,7 @@ struct ProgressLayout {
     int countRowOffset = 0;
     // The search's counters as print items in 14-column zones in place of the one count.
     bool zonedCounters = false;
+    int startRow = 0;  // 0: at `firstRow`
 };
 
 // The progress lines on the director's screen. The pair-test count is a single-precision
@@ -60,7 +61,7 @@ struct ProgressLayout {
 class ScreenProgress final : public PairingProgress {
 public:
     ScreenProgress(Desk& desk, const ProgressLayout& layout)
-        : desk_(desk), layout_(layout), counterRow_(layout.firstRow) {}
+        : desk_(desk), layout_(layout), counterRow_(layout.startRow > 0 ? layout.startRow : layout.firstRow) {}
 
     void groupStarted(int players, int score) override;
     void pairTested() override;

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engines/median/median.hpp"
+#include "engines/trial/trial_tournament.hpp"
+#include "prepare/lineup/order_lists.hpp"
+
+namespace swiss::engines {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Tournament {
+    int players;
+    int rounds;
+    int clubs;
+    int clubRuleBoard;
+    int absentPercent;
+};
+
+median::MedianInputs inputsOf(const trial::TrialTournament& tournament, const Tournament& field) {
+    const Field& values = tournament.field();
+    prepare::PairingOrderInputs order;
+    int active = 0;
+    for (int p = 1; p <= values.playerCount(); ++p) {
+        order.scores.push_back(values[p].pairingScore);
+        order.ratings.push_back(values[p].rating);
+        order.titleCodes.push_back(0);
+        order.names.emplace_back();
+        active += values[p].status == 0 ? 1 : 0;
+    }
+    return {values, tournament.history(), prepare::pairingOrder(order), active, field.clubRuleBoard, 1};
+}
+
+// Pairs every round of a seeded tournament with the median system; the first round, which the
+// median system never pairs in a tournament, is paired but not timed. Besides the time of a
+// whole tournament it reports the median and the slowest round and the pair tests of a round.
+void pairWholeTournament(benchmark::State& state, const Tournament& field) {
+    std::vector<double> rounds;
+    median::SearchCounts counts;
+    std::uint64_t seed = 1;
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
+        for (int r = 0; r < field.rounds; ++r) {
+            const median::MedianInputs inputs = inputsOf(tournament, field);
+            const median::MedianRun run{{}, nullptr, r == 0 ? nullptr : &counts};
+            if (r > 0) {
+                state.ResumeTiming();
+            }
+            const auto began = Clock::now();
+            std::vector<Board> boards = median::pairMedianRound(inputs, run);
+            if (r > 0) {
+                rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                state.PauseTiming();
+            }
+            benchmark::DoNotOptimize(boards.data());
+            tournament.play(boards);
+        }
+        state.ResumeTiming();
+    }
+    std::sort(rounds.begin(), rounds.end());
+    state.counters["median_round_ms"] = rounds[rounds.size() / 2];
+    state.counters["worst_round_ms"] = rounds.back();
+    state.counters["tests_per_round"] = static_cast<double>(counts.pairTests) / static_cast<double>(rounds.size());
+    state.counters["skips_per_round"] =
+        static_cast<double>(counts.branchesSkipped) / static_cast<double>(rounds.size());
+}
+
+// Fields of every size with clubs under the club rule and a few players sitting out, and a
+// small field late in a long event, whose groups cannot all be paired without cost. Each
+// iteration is the tournament of the next seed, so the figures hold for fixed seeds.
+BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players22late, Tournament{22, 15, 0, 256, 0})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace swiss::engines
+
+BENCHMARK_MAIN();

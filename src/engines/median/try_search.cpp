@@ -1,0 +1,322 @@
+#include "engines/median/try_search.hpp"
+
+#include <array>
+#include <cstdlib>
+
+#include "engines/frame/maximum_matching.hpp"
+
+namespace swiss::engines::median {
+namespace {
+
+// Where each category looks for a partner, phase by phase: the category, from its first
+// member when positive, from its last when negative.
+constexpr std::array<std::array<int, 8>, Categories::count> partnerOrder = {{
+    {6, 8, 5, 7, -4, -3, 2, 1},
+    {5, 7, 6, 8, -3, -4, 1, 2},
+    {-8, -6, -7, -5, -2, -1, 4, 3},
+    {-7, -5, -8, -6, -1, -2, 3, 4},
+    {8, -6, 7, -5, 2, 1, -4, -3},
+    {7, -5, 8, -6, 1, 2, -3, -4},
+    {6, -8, 5, -7, -4, -3, 2, 1},
+    {5, -7, 6, -8, -3, -4, 1, 2},
+}};
+constexpr int exhausted = 9;
+
+// Bounding a branch costs a matching over its free players; beyond this many it is not
+// worth it, for the plain search rarely comes back that far.
+constexpr int mostFreeToBound = 64;
+// Where a new pair was just made the branch is looked at only near the end of the search.
+constexpr int mostFreeToBoundOnArrival = 16;
+
+}  // namespace
+
+TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories,
+                     PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts)
+    : order_(order),
+      categories_(categories),
+      test_(test),
+      rating_(rating),
+      shortcuts_(shortcuts),
+      counts_(counts),
+      n_(group.size()),
+      indexOf_(static_cast<std::size_t>(n_) + 1, 0),
+      phase_(static_cast<std::size_t>(n_) + 2, 1),
+      counter_(static_cast<std::size_t>(n_) + 2, 0),
+      partners_(static_cast<std::size_t>(n_) + 1, partner::free) {
+    for (int i = 1; i <= n_; ++i) {
+        indexOf_[static_cast<std::size_t>(positionAt(i))] = i;
+    }
+}
+
+bool TrySearch::run(int candidate) {
+    candidate_ = candidate;
+    freeCount_ = candidate == 0 ? n_ : n_ - 1;
+    if (candidate != 0 && positionAt(1) == candidate) {
+        index_ = 2;
+        lastDeclared_ = 1;
+    }
+    Halt halt = step();
+    for (;;) {
+        Next next = Next::Step;
+        switch (halt) {
+            case Halt::Arrived:
+                next = freeCount_ <= mostFreeToBoundOnArrival ? Next::Resume : Next::Step;
+                break;
+            case Halt::Exhausted:
+                next = onExhausted();
+                break;
+            case Halt::End:
+                next = Next::Finish;
+                break;
+            case Halt::Stuck:
+                next = onStuck();
+                break;
+        }
+        while (next == Next::Resume) {
+            next = branchIsHopeless() ? skipBranch() : Next::Step;
+        }
+        switch (next) {
+            case Next::Step:
+            case Next::Resume:
+                halt = step();
+                break;
+            case Next::Finish:
+                return finish();
+            case Next::TryOver:
+                return false;
+        }
+    }
+}
+
+TrySearch::Halt TrySearch::step() {
+    for (;;) {
+        const int p = positionAt(index_);
+        int& counter = counterAt(index_);
+        int& phase = phaseAt(index_);
+        ++counter;
+        const int from =
+            partnerOrder[static_cast<std::size_t>(categories_.of(p)) - 1][static_cast<std::size_t>(phase) - 1];
+        const std::vector<int>& members = categories_.members(std::abs(from));
+        const int size = static_cast<int>(members.size());
+        if (counter > size) {
+            counter = 0;
+            if (++phase == exhausted) {
+                return Halt::Exhausted;
+            }
+            continue;
+        }
+        if (isFree(p)) {
+            const int q = members[static_cast<std::size_t>(from > 0 ? counter - 1 : size - counter)];
+            if (q == p || !isFree(q) || q == candidate_) {
+                continue;
+            }
+            const PairOutcome outcome = test_.test(p, q, static_cast<int>(pairs_.size()));
+            if (outcome.verdict != PairVerdict::Accepted) {
+                continue;
+            }
+            pair(p, outcome);
+        }
+        return advance();
+    }
+}
+
+void TrySearch::pair(int maker, const PairOutcome& outcome) {
+    pairs_.push_back({outcome.white, outcome.black, maker});
+    partnerOf(outcome.white) = outcome.black;
+    partnerOf(outcome.black) = outcome.white;
+    freeCount_ -= 2;
+}
+
+TrySearch::Halt TrySearch::advance() {
+    for (;;) {
+        ++index_;
+        if (index_ > n_) {
+            return stuckAfterLastDeclared() ? Halt::Stuck : Halt::End;
+        }
+        phaseAt(index_) = 1;
+        counterAt(index_) = 0;
+        const int p = positionAt(index_);
+        if (isFree(p) && p != candidate_) {
+            return Halt::Arrived;
+        }
+    }
+}
+
+bool TrySearch::stuckAfterLastDeclared() const {
+    for (int i = lastDeclared_ + 1; i <= n_; ++i) {
+        if (isFree(positionAt(i)) && phase_[static_cast<std::size_t>(i)] == exhausted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TrySearch::Next TrySearch::onExhausted() {
+    if (wouldDeclareUnpaired()) {
+        return declareUnpaired();
+    }
+    for (int i = 1; i <= n_; ++i) {
+        const int p = positionAt(i);
+        if (p != candidate_ && isFree(p) && phaseAt(i) < exhausted) {
+            index_ = i;
+            return Next::Step;
+        }
+    }
+    return onStuck();
+}
+
+// A position that runs out of partners right after the last one declared unpaired (or
+// right after the float candidate that follows it) is left unpaired itself.
+bool TrySearch::wouldDeclareUnpaired() const {
+    if (index_ <= lastDeclared_ + 1) {
+        return true;
+    }
+    return index_ == lastDeclared_ + 2 && candidate_ != 0 && positionAt(index_ - 1) == candidate_ &&
+           candidate_ > lastDeclared_;
+}
+
+TrySearch::Next TrySearch::declareUnpaired() {
+    partnerOf(positionAt(index_)) = partner::declaredUnpaired;
+    lastDeclared_ = index_;
+    --freeCount_;
+    if (index_ < n_ - 1 && freeCount_ >= 2) {
+        resetAfter(index_);
+        ++index_;
+        if (positionAt(index_) == candidate_) {
+            ++index_;
+        }
+        return Next::Step;
+    }
+    return Next::Finish;
+}
+
+TrySearch::Next TrySearch::onStuck() {
+    rating_.rate(pairs_, partners_, test_.relaxed());
+    if (pairs_.empty()) {
+        return Next::TryOver;
+    }
+    return takeBackLast();
+}
+
+TrySearch::Next TrySearch::takeBackLast() {
+    const PositionPair last = pairs_.back();
+    pairs_.pop_back();
+    partnerOf(last.white) = partner::free;
+    partnerOf(last.black) = partner::free;
+    freeCount_ += 2;
+    index_ = indexOf_[static_cast<std::size_t>(last.maker)];
+    resetAfter(index_);
+    tookBack_ = true;
+    return Next::Resume;
+}
+
+bool TrySearch::finish() {
+    rating_.rate(pairs_, partners_, test_.relaxed());
+    return rating_.listedUnpaired() < 2 && rating_.best().goodEnough();
+}
+
+void TrySearch::resetAfter(int index) {
+    for (int i = index + 1; i <= n_; ++i) {
+        phaseAt(i) = 1;
+        counterAt(i) = 0;
+    }
+}
+
+// Nothing the branch could reach would be rated: the free players cannot all be paired, so
+// the search would only come back, no club refusal can change its course, and even their
+// most pairs would leave the pairing below the best. Looked at where a maker goes on after a
+// pair came back, which is where the plain search starts walking a dead end.
+bool TrySearch::branchIsHopeless() {
+    if (!shortcuts_.matchingBound || !tookBack_ || freeCount_ > mostFreeToBound) {
+        return false;
+    }
+    const int current = static_cast<int>(pairs_.size());
+    const auto takesNothing = [&](int mostPairs) {
+        return rating_.wouldTakeNothing(mostPairs, partners_, candidate_, test_.relaxed());
+    };
+    if (!takesNothing(current)) {
+        return false;
+    }
+    const std::vector<int> free = freeToPair();
+    const int size = static_cast<int>(free.size());
+    // Pairs that leave somebody over: at most this many.
+    const int mostShort = (size - 1) / 2;
+    MaximumMatching matching(size);
+    for (std::size_t a = 0; a < free.size(); ++a) {
+        for (std::size_t b = a + 1; b < free.size(); ++b) {
+            if (test_.mayPair(free[a], free[b])) {
+                matching.addEdge(static_cast<int>(a), static_cast<int>(b));
+            }
+        }
+    }
+    if (size % 2 == 1 && takesNothing(current + mostShort) && !clubRefusalPossible(free, mostShort)) {
+        return true;
+    }
+    const int most = matching.solve();
+    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(free, most);
+}
+
+// Two of one club are tested on a covered board only when both are still free once enough
+// pairs stand, so the others must be able to make up the difference.
+bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int freePairs) {
+    const int current = static_cast<int>(pairs_.size());
+    if (!test_.clubRuleLive(test_.boardNumber(current + freePairs))) {
+        return false;
+    }
+    const int missing = test_.pairsBeforeClubRule() - current;
+    for (std::size_t a = 0; a < free.size(); ++a) {
+        for (std::size_t b = a + 1; b < free.size(); ++b) {
+            if (!test_.sameClub(free[a], free[b])) {
+                continue;
+            }
+            // Two players out take two pairs at most from the others' pairs, and never add one.
+            if (missing <= freePairs - 2) {
+                return true;
+            }
+            if (missing > freePairs) {
+                return false;
+            }
+            std::vector<int> others;
+            for (std::size_t c = 0; c < free.size(); ++c) {
+                if (c != a && c != b) {
+                    others.push_back(free[c]);
+                }
+            }
+            MaximumMatching rest(static_cast<int>(others.size()));
+            for (std::size_t c = 0; c < others.size(); ++c) {
+                for (std::size_t d = c + 1; d < others.size(); ++d) {
+                    if (test_.mayPair(others[c], others[d])) {
+                        rest.addEdge(static_cast<int>(c), static_cast<int>(d));
+                    }
+                }
+            }
+            if (rest.solve() >= missing) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<int> TrySearch::freeToPair() const {
+    std::vector<int> free;
+    for (int p = 1; p <= n_; ++p) {
+        if (isFree(p) && p != candidate_) {
+            free.push_back(p);
+        }
+    }
+    return free;
+}
+
+TrySearch::Next TrySearch::skipBranch() {
+    ++counts_.branchesSkipped;
+    if (wouldDeclareUnpaired()) {
+        return declareUnpaired();
+    }
+    if (pairs_.empty()) {
+        return Next::TryOver;
+    }
+    return takeBackLast();
+}
+
+}  // namespace swiss::engines::median

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "seeded_play.hpp"
+
+namespace swiss::engines::median {
+namespace {
+
+using testing::playOut;
+using testing::Setting;
+
+// Small and middling fields, odd and even, some with clubs under an early club rule, some
+// with players sitting rounds out, half of them with the colour rules allowed to relax.
+std::vector<Setting> smallTournaments() {
+    std::vector<Setting> settings;
+    for (std::uint64_t seed = 1; seed <= 14; ++seed) {
+        Setting s;
+        s.plan.players = 7 + static_cast<int>(seed % 6) * 5 + static_cast<int>(seed % 2);
+        s.plan.seed = seed;
+        s.plan.clubs = seed % 3 == 0 ? 4 : 0;
+        s.plan.absentPercent = seed % 4 == 1 ? 10 : 0;
+        s.rounds = 6 + static_cast<int>(seed % 4);
+        s.clubRuleBoard = seed % 3 == 0 ? 3 : 256;
+        s.relaxation = static_cast<int>(seed % 2);
+        settings.push_back(s);
+    }
+    return settings;
+}
+
+TEST(SeededTournaments, NobodyTwiceNoRematchNoInactivePlayer) {
+    std::vector<Setting> settings = smallTournaments();
+    for (const int players : {41, 100, 257}) {
+        Setting s;
+        s.plan.players = players;
+        s.plan.seed = static_cast<std::uint64_t>(players);
+        s.plan.clubs = 8;
+        s.plan.absentPercent = 5;
+        s.rounds = 11;
+        s.clubRuleBoard = 10;
+        s.relaxation = players % 2;
+        settings.push_back(s);
+    }
+    int incomplete = 0;
+    int rounds = 0;
+    for (const Setting& s : settings) {
+        const testing::PlayedOut out = playOut(s);
+        EXPECT_TRUE(out.faults.empty()) << "seed " << s.plan.seed << ": " << out.faults.front();
+        incomplete += out.incompleteRounds;
+        rounds += s.rounds;
+    }
+    // A round may stay incomplete, but not as a rule.
+    EXPECT_LT(incomplete * 10, rounds);
+}
+
+// Late rounds of small fields: groups get stuck, and the plain search walks every partial
+// pairing of their dead ends, hundreds of thousands of pair tests a tournament.
+std::vector<Setting> lateRounds() {
+    std::vector<Setting> settings;
+    for (const auto& [players, seed] : {std::pair{16, 1}, {17, 5}, {19, 2}, {20, 2}, {21, 2}}) {
+        Setting s;
+        s.plan.players = players;
+        s.plan.seed = static_cast<std::uint64_t>(seed);
+        s.plan.clubs = seed % 3 == 0 ? 3 : 0;
+        s.rounds = 16;
+        s.relaxation = seed % 2;
+        settings.push_back(s);
+    }
+    return settings;
+}
+
+TEST(SeededTournaments, TheShortcutGivesTheBoardsOfThePlainSearch) {
+    std::vector<Setting> settings = smallTournaments();
+    const std::vector<Setting> late = lateRounds();
+    settings.insert(settings.end(), late.begin(), late.end());
+    SearchCounts plainCounts;
+    SearchCounts boundedCounts;
+    for (const Setting& s : settings) {
+        const testing::PlayedOut plain = playOut(s, Shortcuts::none(), &plainCounts);
+        const testing::PlayedOut bounded = playOut(s, {}, &boundedCounts);
+        EXPECT_EQ(bounded.rounds, plain.rounds) << "seed " << s.plan.seed << ", " << s.plan.players << " players";
+    }
+    EXPECT_EQ(plainCounts.branchesSkipped, 0);
+    EXPECT_GT(boundedCounts.branchesSkipped, 0);
+    EXPECT_LT(boundedCounts.pairTests * 10, plainCounts.pairTests);
+}
+
+}  // namespace
+}  // namespace swiss::engines::median
