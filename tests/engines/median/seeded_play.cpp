@@ -1,4 +1,5 @@
 #include "seeded_play.hpp"
+#include "engines/trial/round_check.hpp"
 
 #include <set>
 
@@ -26,36 +27,11 @@ int activeCount(const Field& field) {
     return active;
 }
 
+// Collects the faults of a round and counts it when it leaves an active player out.
 void checkRound(const trial::TrialTournament& t, const std::vector<Board>& boards, PlayedOut& out) {
-    const Field& field = t.field();
-    const OpponentHistory history = t.history();
-    const std::string round = "round " + std::to_string(t.postedRounds() + 1) + ": ";
-    std::set<int> seated;
-    int byes = 0;
-    for (const Board& board : boards) {
-        byes += board.black == 0 ? 1 : 0;
-        for (const int player : {board.white, board.black}) {
-            if (player == 0) {
-                continue;
-            }
-            if (!seated.insert(player).second) {
-                out.faults.push_back(round + "player " + std::to_string(player) + " seated twice");
-            }
-            if (field[player].status != 0) {
-                out.faults.push_back(round + "inactive player " + std::to_string(player) + " paired");
-            }
-        }
-        if (board.black != 0 && history.met(board.white, board.black)) {
-            out.faults.push_back(round + "rematch of " + std::to_string(board.white) + " and " +
-                                 std::to_string(board.black));
-        }
-    }
-    if (byes > 1 || (byes == 1 && boards.back().black != 0)) {
-        out.faults.push_back(round + "the bye is not the one last board");
-    }
-    if (static_cast<int>(seated.size()) != activeCount(field)) {
-        ++out.incompleteRounds;
-    }
+    trial::RoundCheck check = trial::checkRound(t, boards);
+    out.faults.insert(out.faults.end(), check.faults.begin(), check.faults.end());
+    out.incompleteRounds += check.complete ? 0 : 1;
 }
 
 }  // namespace

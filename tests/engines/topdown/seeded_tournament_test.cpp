@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/trial/round_check.hpp"
 #include "trial_round.hpp"
 
 namespace swiss::engines::topdown {
@@ -17,40 +18,11 @@ struct PlayedOut {
     std::vector<std::string> faults;
 };
 
-// What must hold of every round whatever the system decides: nobody twice, nobody absent,
-// no second meeting, one bye at most and on the last board.
+// Collects the faults of a round and counts it when it leaves an active player out.
 void checkRound(const trial::TrialTournament& t, const std::vector<Board>& boards, PlayedOut& out) {
-    const Field& field = t.field();
-    const OpponentHistory history = t.history();
-    const std::string round = "round " + std::to_string(t.postedRounds() + 1) + ": ";
-    std::set<int> seated;
-    int active = 0;
-    for (int p = 1; p <= field.playerCount(); ++p) {
-        active += field[p].status == 0 ? 1 : 0;
-    }
-    for (std::size_t k = 0; k < boards.size(); ++k) {
-        const Board& b = boards[k];
-        for (const int player : {b.white, b.black}) {
-            if (player == 0) {
-                continue;
-            }
-            if (!seated.insert(player).second) {
-                out.faults.push_back(round + "player " + std::to_string(player) + " seated twice");
-            }
-            if (field[player].status != 0) {
-                out.faults.push_back(round + "absent player " + std::to_string(player) + " paired");
-            }
-        }
-        if (b.black == 0 && k + 1 != boards.size()) {
-            out.faults.push_back(round + "bye before the last board");
-        }
-        if (b.black != 0 && (history.met(b.white, b.black) || history.met(b.black, b.white))) {
-            out.faults.push_back(round + "rematch " + std::to_string(b.white) + "-" + std::to_string(b.black));
-        }
-    }
-    if (static_cast<int>(seated.size()) != active) {
-        ++out.incompleteRounds;
-    }
+    trial::RoundCheck check = trial::checkRound(t, boards);
+    out.faults.insert(out.faults.end(), check.faults.begin(), check.faults.end());
+    out.incompleteRounds += check.complete ? 0 : 1;
 }
 
 // The first round is the line-up's; the engine pairs from the second on.
