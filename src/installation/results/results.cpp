@@ -246,12 +246,7 @@ bool answer(Entry& entry, const std::string& typed) {
 // Start ------------------------------------------------------------------------------
 
 std::vector<BoardRecord> boardsOf(const Slot& slot, const RecordLayout& file, int count) {
-    const RecordFile records = readRecordFile(slot, file);
-    std::vector<BoardRecord> boards;
-    for (int k = 1; k <= count; ++k) {
-        boards.push_back(BoardRecord::parse(records.record(k)));
-    }
-    return boards;
+    return boardsIn(readRecordFile(slot, file), count);
 }
 
 // Why there is nothing to enter, if there is nothing.

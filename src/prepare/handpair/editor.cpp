@@ -87,11 +87,7 @@ void Editor::showMessage(const std::string& message) {
 Editor::After Editor::loadBoards() {
     const int stored = control_.boardsOf(roster_.round());
     const RecordFile pairs = readRecordFile(slot_, pairsFile);
-    std::vector<std::string> records;
-    for (int board = 1; board <= std::min(stored, boards_.limit()); ++board) {
-        records.push_back(pairs.record(board));
-    }
-    boards_.load(records, roster_.playerCount());
+    boards_.load(pairs.firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());
     if (stored <= 0) {
         showMessage(text(text::NoStoredPairing));
         return After::AskAgain;

@@ -17,17 +17,20 @@ std::string BoardRecord::text() const {
     return std::string(1, status) + rightAligned(white, 3) + rightAligned(black, 3) + area;
 }
 
-std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
-                                    int round) {
+std::vector<BoardRecord> boardsIn(const RecordFile& file, int count) {
     std::vector<BoardRecord> boards;
-    if (round < 1 || round > maxRounds) {
-        return boards;
-    }
-    const RecordFile records = readRecordFile(slot, file);
-    for (int board = 1; board <= control.boardsOf(round); ++board) {
-        boards.push_back(BoardRecord::parse(records.record(board)));
+    for (const std::string& record : file.firstRecords(count)) {
+        boards.push_back(BoardRecord::parse(record));
     }
     return boards;
+}
+
+std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
+                                    int round) {
+    if (round < 1 || round > maxRounds) {
+        return {};
+    }
+    return boardsIn(readRecordFile(slot, file), control.boardsOf(round));
 }
 
 }  // namespace swiss

@@ -10,6 +10,14 @@ std::string RecordFile::record(int r) const {
     return value;
 }
 
+std::vector<std::string> RecordFile::firstRecords(int count) const {
+    std::vector<std::string> records;
+    for (int r = 1; r <= count; ++r) {
+        records.push_back(record(r));
+    }
+    return records;
+}
+
 void RecordFile::set(int r, std::string_view value) {
     if (content_.size() < offset(r) + length_) {
         content_.resize(offset(r) + length_, filler_);
