@@ -89,11 +89,15 @@ Action askAction(Desk& desk) {
     }
 }
 
+void waitForEnter(Desk& desk) {
+    desk.show(desk.text(text::PressEnter) + " ");
+    desk.waitForEnter();
+}
+
 void waitAfterRefusal(Desk& desk) {
     desk.showLine();
     desk.showLine(desk.text(text::CannotRemovePlayed));
-    desk.show(desk.text(text::PressEnter) + " ");
-    desk.waitForEnter();
+    waitForEnter(desk);
 }
 
 bool confirmRemoval(Desk& desk) {
@@ -113,6 +117,8 @@ void removePlayer(Desk& desk, Slot& slot, int player) {
     }
     if (confirmRemoval(desk)) {
         commitRoster(slot, withoutPlayer(files, player));
+    } else {
+        waitForEnter(desk);
     }
 }
 

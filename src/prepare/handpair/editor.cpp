@@ -55,8 +55,7 @@ Program Editor::run() {
         if (answer == "0") {
             return Program::MainDesk;
         }
-        const int key = firstDigit(answer);
-        const auto item = std::ranges::find(menuItems(), key, &MenuItem::key);
+        const auto item = std::ranges::find(menuItems(), menuKey(answer), &MenuItem::key);
         if (item == menuItems().end()) {
             continue;
         }
@@ -180,6 +179,12 @@ std::string Editor::listedName(int player) const {
 // The two names as a phrase, without the blanks that pad them in the name file.
 std::string Editor::pairText(int white, int black) const {
     return trimmedLine(listedName(white)) + " " + text(text::AgainstWord) + " " + trimmedLine(listedName(black));
+}
+
+// The item is the answer's value, so "12" chooses none and 1.4 the first.
+int menuKey(const std::string& answer) {
+    const double value = numericValue(answer);
+    return value >= 1 && value <= lastMenuKey ? static_cast<int>(roundHalfEven(value)) : 0;
 }
 
 int typedWholeNumber(const std::string& answer) {
