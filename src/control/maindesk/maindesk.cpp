@@ -22,7 +22,7 @@ bool unpaired(const Standing& s) {
     return s.phase == Phase::Unpaired;
 }
 bool roundInPlay(const Standing& s) {
-    return s.phase == Phase::Paired || s.phase == Phase::ResultsEntered;
+    return s.effectivePhase() != Phase::Unpaired;
 }
 bool pendingToEnter(const Standing& s) {
     return s.phase == Phase::Unpaired && s.pending > 0;
