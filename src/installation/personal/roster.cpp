@@ -59,10 +59,8 @@ int Title::code() const {
 Roster Roster::read(Slot slot) {
     Roster roster(slot);
     roster.control_ = readControlRecord(slot);
+    checkCounts(roster.control_, slot);
     const int n = roster.control_.playerCount;
-    if (n < 0 || n > maxPlayers) {
-        failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase), "holds no valid player count");
-    }
     roster.names_ = readRecordFile(slot, namesFile);
     roster.titles_ = readRecordFile(slot, titlesFile);
     roster.ratings_ = readRecordFile(slot, ratingsFile);

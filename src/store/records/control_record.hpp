@@ -118,6 +118,10 @@ ControlRecord parseControlRecord(std::string_view content, const std::string& fi
 std::string formatControlRecord(const ControlRecord& record);
 
 ControlRecord readControlRecord(const Slot& slot);
+// Error 13 naming the control record when the player count lies outside 0..999 or the posted
+// rounds outside 0..17: every player number must fit its three characters and every posted
+// round its place in a game history.
+void checkCounts(const ControlRecord& record, const Slot& slot);
 void writeControlRecord(Slot& slot, const ControlRecord& record);
 
 }  // namespace swiss
