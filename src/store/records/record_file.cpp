@@ -40,12 +40,6 @@ void RecordFile::setInteger(int r, std::int16_t value) {
     set(r, std::string_view(bytes, 2));
 }
 
-void RecordFile::truncate(int count) {
-    if (content_.size() > offset(count + 1)) {
-        content_.resize(offset(count + 1));
-    }
-}
-
 RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout) {
     return {layout.length, layout.filler, slot.read(layout.base).value_or(std::string())};
 }

@@ -29,8 +29,6 @@ public:
     [[nodiscard]] std::int16_t integer(int r) const;
     void setInteger(int r, std::int16_t value);
 
-    // Keeps records 1..count, dropping the rest.
-    void truncate(int count);
     [[nodiscard]] const std::string& content() const { return content_; }
 
 private:

@@ -42,14 +42,6 @@ std::vector<long> readNumbers(std::string_view content, const std::string& file,
     return readValues<long>(content, file, count, [](std::string_view line) { return parseInteger(line); });
 }
 
-std::vector<long> readAllNumbers(std::string_view content, const std::string& file) {
-    auto lines = textLines(content);
-    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string_view::npos) {
-        lines.pop_back();
-    }
-    return readNumbers(content, file, lines.size());
-}
-
 std::vector<float> readReals(std::string_view content, const std::string& file, std::size_t count) {
     return readValues<float>(content, file, count, [](std::string_view line) { return parseReal(line); });
 }
