@@ -245,10 +245,6 @@ bool answer(Entry& entry, const std::string& typed) {
 
 // Start ------------------------------------------------------------------------------
 
-std::vector<BoardRecord> boardsOf(const Slot& slot, const RecordLayout& file, int count) {
-    return boardsIn(readRecordFile(slot, file), count);
-}
-
 // Why there is nothing to enter, if there is nothing.
 std::optional<TextId> nothingToEnter(const ControlRecord& control) {
     if (control.postedRounds >= maxRounds) {
@@ -280,7 +276,7 @@ Program runResults(Desk& desk) {
                 titles,
                 readResultKeys(slot),
                 readRecordFile(slot, namesFile),
-                RoundSheet(round, boardsOf(slot, open ? pairsFile : scoresFile, control.boardsOf(round))),
+                RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,
                 {}};
     if (open) {

@@ -17,20 +17,16 @@ std::string BoardRecord::text() const {
     return std::string(1, status) + rightAligned(white, 3) + rightAligned(black, 3) + area;
 }
 
-std::vector<BoardRecord> boardsIn(const RecordFile& file, int count) {
-    std::vector<BoardRecord> boards;
-    for (const std::string& record : file.firstRecords(count)) {
-        boards.push_back(BoardRecord::parse(record));
-    }
-    return boards;
-}
-
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
                                     int round) {
     if (round < 1 || round > maxRounds) {
         return {};
     }
-    return boardsIn(readRecordFile(slot, file), control.boardsOf(round));
+    std::vector<BoardRecord> boards;
+    for (const std::string& record : readRecordFile(slot, file).firstRecords(control.boardsOf(round))) {
+        boards.push_back(BoardRecord::parse(record));
+    }
+    return boards;
 }
 
 }  // namespace swiss

@@ -29,9 +29,6 @@ struct BoardRecord {
     [[nodiscard]] std::string forfeitMark() const { return result.substr(1, 2); }
 };
 
-// Boards 1..count of a board file.
-std::vector<BoardRecord> boardsIn(const RecordFile& file, int count);
-
 // The boards of `round` in PAIRS or SCORES, as many as the control record counts for it;
 // none for a round outside 1..17. A missing file reads as one without boards.
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
