@@ -5,6 +5,7 @@
 
 #include "control/rostedit/roster_files.hpp"
 #include "store/dialogue/keys.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -58,9 +59,8 @@ void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
 int askPlayer(Desk& desk, const TitleLines& titles, int players) {
     for (;;) {
         showMainScreen(desk, titles, players);
-        const double value = numericValue(desk.ask(desk.text(text::LegendLeave) + " = <0>   "));
-        if (value >= 0 && value <= players) {
-            return static_cast<int>(roundHalfEven(value));
+        if (const auto player = valueInRange(desk.ask(desk.text(text::LegendLeave) + " = <0>   "), 0, players)) {
+            return *player;
         }
     }
 }

@@ -183,8 +183,7 @@ std::string Editor::pairText(int white, int black) const {
 
 // The item is the answer's value, so "12" chooses none and 1.4 the first.
 int menuKey(const std::string& answer) {
-    const double value = numericValue(answer);
-    return value >= 1 && value <= lastMenuKey ? static_cast<int>(roundHalfEven(value)) : 0;
+    return valueInRange(answer, 1, lastMenuKey).value_or(0);
 }
 
 int typedWholeNumber(const std::string& answer) {
