@@ -115,6 +115,24 @@ TEST(TypedAnswers, AChoiceIsRoundedBeforeItIsTested) {
     }
 }
 
+TEST(TypedAnswers, AValueInARangeIsTestedBeforeItIsRounded) {
+    struct Case {
+        const char* answer;
+        std::optional<int> value;
+    };
+    for (const Case c : {Case{"2", 2},
+                         {"2.5", 2},
+                         {"1.5", 2},
+                         {"0.6", std::nullopt},
+                         {"6.4", std::nullopt},
+                         {"12x", std::nullopt},
+                         {"3 rounds", 3},
+                         {"x", std::nullopt},
+                         {"99999999999999999999", std::nullopt}}) {
+        EXPECT_EQ(valueInRange(c.answer, 1, 6), c.value) << c.answer;
+    }
+}
+
 TEST(TypedAnswers, OneItemPerLineWithoutCommasOrControlSequences) {
     EXPECT_EQ(typedItem("  12  "), "12");
     EXPECT_EQ(typedItem("\"Open, 2026\""), "Open, 2026");

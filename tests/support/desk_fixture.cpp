@@ -65,6 +65,39 @@ void DeskFixture::putFile(const std::string& name, const std::string& content) {
     files_.replace(name, content);
 }
 
+std::optional<ErrorCode> DeskFixture::runWithStagingBlocked(const ProgramEntry& entry, std::vector<std::string> typed,
+                                                            const std::string& file) {
+    const auto obstacle = root / (file + "~");
+    std::filesystem::create_directory(obstacle);
+    for (auto& line : typed) {
+        console.type(std::move(line));
+    }
+    Desk direct(console, printer, files_, launcher);
+    std::optional<ErrorCode> failure;
+    try {
+        (void)entry.run(direct);
+    } catch (const RunTimeError& error) {
+        failure = error.code();
+    }
+    std::filesystem::remove(obstacle);
+    for (const auto& leftover : std::filesystem::directory_iterator(root)) {
+        if (leftover.path().filename().string().ends_with('~')) {
+            std::filesystem::remove(leftover.path());
+        }
+    }
+    return failure;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+    std::istringstream in(text);
+    for (std::string shown; std::getline(in, shown);) {
+        if (shown == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::map<std::string, std::string> DeskFixture::allFiles() const {
     std::map<std::string, std::string> all;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {

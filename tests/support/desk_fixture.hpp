@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     void putFile(const std::string& name, const std::string& content);
     // Every file of the folder by its name on disk, to show what a run changed.
     [[nodiscard]] std::map<std::string, std::string> allFiles() const;
+    // Runs the program with the typed lines while `file` cannot be staged for a commit,
+    // and returns the error it failed with (nullopt if it did not fail). It runs without
+    // its frame, whose start-up would finish or drop the interrupted commit; the leftovers
+    // of the staging are cleared away afterwards, so `allFiles` shows what the run left.
+    std::optional<ErrorCode> runWithStagingBlocked(const ProgramEntry& entry, std::vector<std::string> typed,
+                                                   const std::string& file);
 
     std::filesystem::path root;
     ScreenConsole console;
@@ -49,5 +56,8 @@ public:
 private:
     Directory files_;
 };
+
+// Whether the text (a screen or a transcript) has a line that reads exactly `line`.
+bool hasLine(const std::string& text, const std::string& line);
 
 }  // namespace swiss::testing

@@ -127,14 +127,7 @@ std::optional<Choice> startList(Session& session, OutputDevice device, int item)
         return std::nullopt;
     }
     if (action->program == Program::Lineup) {
-        if (!askPairingSystem(session)) {
-            return std::nullopt;
-        }
-        session.control.handOver = action->handOver;
-        session.control.clubRuleBoard = 256;
-        askPairingParameters(session);
-        session.save();
-        return Choice::start(Program::Lineup);
+        return startPairing(session, action->handOver);
     }
     if (action->saves) {
         session.control.outputDevice = device;

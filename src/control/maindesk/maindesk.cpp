@@ -1,7 +1,8 @@
 #include "control/maindesk/maindesk.hpp"
 
-#include <array>
+#include <vector>
 
+#include "control/maindesk/menu_lines.hpp"
 #include "control/maindesk/menus.hpp"
 #include "control/maindesk/session.hpp"
 #include "store/records/rebuild_mark.hpp"
@@ -14,32 +15,30 @@ namespace {
 
 constexpr std::size_t mainLiteralWidth = 5;
 
-struct MainItem {
-    int item;
-    TextId text;
-    bool (*offered)(const Standing&);
-    bool emptyLineAfter;
-};
-
-bool phase(const Standing& s, Phase p) {
-    return s.phase == p;
+bool pairable(const Standing& s) {
+    return s.phase == Phase::Unpaired && s.planned > s.posted;
+}
+bool unpaired(const Standing& s) {
+    return s.phase == Phase::Unpaired;
+}
+bool roundInPlay(const Standing& s) {
+    return s.effectivePhase() != Phase::Unpaired;
+}
+bool pendingToEnter(const Standing& s) {
+    return s.phase == Phase::Unpaired && s.pending > 0;
 }
 
-constexpr std::array<MainItem, 10> mainItems = {{
-    {1, text::ItemPairNextRound, [](const Standing& s) { return phase(s, Phase::Unpaired) && s.planned > s.posted; },
-     true},
-    {1, text::ItemDiscardPairing, [](const Standing& s) { return phase(s, Phase::Paired); }, true},
-    {2, text::ItemEnterResults,
-     [](const Standing& s) { return phase(s, Phase::Paired) || phase(s, Phase::ResultsEntered); }, true},
-    {3, text::ItemEnterPendingResults, [](const Standing& s) { return phase(s, Phase::Unpaired) && s.pending > 0; },
-     false},
-    {4, text::ItemPostRound, [](const Standing& s) { return phase(s, Phase::ResultsEntered); }, true},
-    {5, text::ItemPlayerStatus, [](const Standing& s) { return phase(s, Phase::Unpaired); }, true},
-    {6, text::ItemListsPrinter, [](const Standing& /*s*/) { return true; }, false},
-    {7, text::ItemListsScreen, [](const Standing& /*s*/) { return true; }, false},
-    {8, text::ItemListsFiles, [](const Standing& /*s*/) { return true; }, true},
-    {9, text::ItemAdministration, [](const Standing& /*s*/) { return true; }, true},
-}};
+const std::vector<MenuLine>& mainLines() {
+    using namespace offers;
+    static const std::vector<MenuLine> lines = {
+        {1, text::ItemPairNextRound, pairable, true},   {1, text::ItemDiscardPairing, phaseTwo, true},
+        {2, text::ItemEnterResults, roundInPlay, true}, {3, text::ItemEnterPendingResults, pendingToEnter, false},
+        {4, text::ItemPostRound, phaseThree, true},     {5, text::ItemPlayerStatus, unpaired, true},
+        {6, text::ItemListsPrinter, always, false},     {7, text::ItemListsScreen, always, false},
+        {8, text::ItemListsFiles, always, true},        {9, text::ItemAdministration, always, true},
+    };
+    return lines;
+}
 
 void showStatus(const Session& session) {
     Desk& desk = session.desk;
@@ -83,14 +82,7 @@ void showMainScreen(const Session& session) {
         showAdministrationItems(session);
         return;
     }
-    for (const MainItem& item : mainItems) {
-        if (item.offered(standing)) {
-            desk.showLine(itemLine(session, item.text, item.item, mainLiteralWidth));
-            if (item.emptyLineAfter) {
-                desk.showLine();
-            }
-        }
-    }
+    showLines(session, mainLines(), mainLiteralWidth);
 }
 
 Choice pairNextRound(Session& session) {
@@ -98,14 +90,7 @@ Choice pairNextRound(Session& session) {
         showNoRoundFits(session);
         return {};
     }
-    if (!askPairingSystem(session)) {
-        return {};
-    }
-    session.control.handOver = HandOver::Main;
-    session.control.clubRuleBoard = 256;
-    askPairingParameters(session);
-    session.save();
-    return Choice::start(Program::Lineup);
+    return startPairing(session, HandOver::Main).value_or(Choice{});
 }
 
 // Carries out a main item; nullopt asks again.

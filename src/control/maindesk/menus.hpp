@@ -16,13 +16,12 @@ void showAdministrationItems(const Session& session);
 // Reads one administration answer. An answer that asks again yields nullopt.
 std::optional<Choice> administrationChoice(Session& session, std::string_view answer);
 
-// The pairing dialogues. `askPairingSystem` stores the chosen system and tells whether one
-// was chosen; `askPairingParameters` stores the club-rule board and the relaxation switch.
-bool askPairingSystem(Session& session);
-void askPairingParameters(Session& session);
+// The pairing dialogues, then LINEUP with `job` (a pairing or the pairing order list);
+// nullopt when the director chose no pairing system.
+std::optional<Choice> startPairing(Session& session, HandOver job);
 
-// The main item and printer item that pair: both refuse once 17 rounds are posted, since
-// there is no room for an 18th and its board count would overwrite the club count.
+// The main item and administration item that pair: both refuse once 17 rounds are posted,
+// since there is no room for an 18th and its board count would overwrite the club count.
 bool roundFits(const Session& session);
 void showNoRoundFits(const Session& session);
 

@@ -41,8 +41,7 @@ int askClubRuleBoard(const Session& session) {
     }
 }
 
-}  // namespace
-
+// Stores the chosen system and tells whether one was chosen.
 bool askPairingSystem(Session& session) {
     showDialogueHead(session);
     session.desk.moveTo(captionRow);
@@ -63,6 +62,7 @@ bool askPairingSystem(Session& session) {
     }
 }
 
+// Stores the club-rule board and the relaxation switch.
 void askPairingParameters(Session& session) {
     showDialogueHead(session);
     session.desk.moveTo(captionRow);
@@ -88,6 +88,19 @@ void askPairingParameters(Session& session) {
             return;
         }
     }
+}
+
+}  // namespace
+
+std::optional<Choice> startPairing(Session& session, HandOver job) {
+    if (!askPairingSystem(session)) {
+        return std::nullopt;
+    }
+    session.control.handOver = job;
+    session.control.clubRuleBoard = noClubRule;
+    askPairingParameters(session);
+    session.save();
+    return Choice::start(Program::Lineup);
 }
 
 }  // namespace swiss::control

@@ -1,8 +1,7 @@
 #include "control/maindesk/session.hpp"
 
-#include <cctype>
-
 #include "store/dialogue/keys.hpp"
+#include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -55,10 +54,7 @@ void showMenuHead(const Session& session, TextId mainItem) {
 }
 
 Choice switchSlot(const Session& session, std::string_view answer) {
-    const auto isLetter = [](char typed, char wanted) {
-        return std::toupper(static_cast<unsigned char>(typed)) == wanted;
-    };
-    if (answer.size() != 3 || !isLetter(answer[0], 'C') || !isLetter(answer[1], 'T')) {
+    if (answer.size() != 3 || !sameLetters(answer.substr(0, 2), "CT")) {
         return {};
     }
     const int slot = answer[2] >= '0' && answer[2] <= '9' ? answer[2] - '0' : 0;

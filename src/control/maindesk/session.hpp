@@ -21,9 +21,7 @@ struct Standing {
     int clubs;
     int pending;
 
-    [[nodiscard]] Phase effectivePhase() const {
-        return phase == Phase::Paired || phase == Phase::ResultsEntered ? phase : Phase::Unpaired;
-    }
+    [[nodiscard]] Phase effectivePhase() const { return effective(phase); }
 };
 
 // What a screen of the menus decided.

@@ -5,6 +5,7 @@
 
 #include "control/rostedit/roster_files.hpp"
 #include "store/dialogue/keys.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -58,9 +59,8 @@ void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
 int askPlayer(Desk& desk, const TitleLines& titles, int players) {
     for (;;) {
         showMainScreen(desk, titles, players);
-        const double value = numericValue(desk.ask(desk.text(text::LegendLeave) + " = <0>   "));
-        if (value >= 0 && value <= players) {
-            return static_cast<int>(roundHalfEven(value));
+        if (const auto player = valueInRange(desk.ask(desk.text(text::LegendLeave) + " = <0>   "), 0, players)) {
+            return *player;
         }
     }
 }
@@ -89,11 +89,15 @@ Action askAction(Desk& desk) {
     }
 }
 
+void waitForEnter(Desk& desk) {
+    desk.show(desk.text(text::PressEnter) + " ");
+    desk.waitForEnter();
+}
+
 void waitAfterRefusal(Desk& desk) {
     desk.showLine();
     desk.showLine(desk.text(text::CannotRemovePlayed));
-    desk.show(desk.text(text::PressEnter) + " ");
-    desk.waitForEnter();
+    waitForEnter(desk);
 }
 
 bool confirmRemoval(Desk& desk) {
@@ -113,6 +117,8 @@ void removePlayer(Desk& desk, Slot& slot, int player) {
     }
     if (confirmRemoval(desk)) {
         commitRoster(slot, withoutPlayer(files, player));
+    } else {
+        waitForEnter(desk);
     }
 }
 

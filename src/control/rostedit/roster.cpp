@@ -4,7 +4,6 @@
 #include <string>
 
 #include "store/records/board_files.hpp"
-#include "store/records/pending_list.hpp"
 #include "store/text/numbers.hpp"
 
 namespace swiss::control {
@@ -116,10 +115,10 @@ void renumberBoards(RecordFile& file, int player, int boards) {
     }
 }
 
-void lowerPendingCodes(std::vector<long>& codes, int player) {
-    for (long& code : codes) {
-        if (code % pendingCodesPerRound > player) {
-            --code;
+void lowerPendingPlayers(std::vector<PendingEntry>& entries, int player) {
+    for (PendingEntry& entry : entries) {
+        if (entry.player > player) {
+            --entry.player;
         }
     }
 }
@@ -192,7 +191,7 @@ RosterFiles withoutPlayer(RosterFiles files, int player) {
     }
     files.status.histories = historiesWithout(files.status.histories, player, oldCount, rounds);
     if (files.pending) {
-        lowerPendingCodes(*files.pending, player);
+        lowerPendingPlayers(*files.pending, player);
     }
     for (BoardFile& board : files.boards) {
         renumberBoards(board.records, player, rounds > 0 ? control.boardsOf(rounds) : 0);

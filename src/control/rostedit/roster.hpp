@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/records/control_record.hpp"
+#include "store/records/pending_list.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
 
@@ -53,8 +54,8 @@ struct RosterFiles {
     std::vector<std::pair<Column, std::vector<long>>> columns;  // every integer column but the flags
     std::optional<std::vector<float>> colourTieBreak;           // once a round is posted
     std::vector<MasterFile> masters;
-    std::optional<std::vector<long>> pending;  // HANGP, while the control record counts entries
-    std::vector<BoardFile> boards;             // PAIRS and SCORES, once a round is posted
+    std::optional<std::vector<PendingEntry>> pending;  // HANGP, while the control record counts entries
+    std::vector<BoardFile> boards;                     // PAIRS and SCORES, once a round is posted
 };
 
 // The master files in the order a removal takes them, each with its freed record and counter.

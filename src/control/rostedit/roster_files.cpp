@@ -3,17 +3,15 @@
 #include "store/platform/files.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/pending_list.hpp"
-#include "store/records/sequential.hpp"
 
 namespace swiss::control {
 namespace {
 
-std::optional<std::vector<long>> readPendingCodes(const Slot& slot, const ControlRecord& control) {
+std::optional<std::vector<PendingEntry>> readPendingEntries(const Slot& slot, const ControlRecord& control) {
     if (control.postedRounds <= 0 || control.pendingEntries <= 0) {
         return std::nullopt;
     }
-    return readNumbers(slot.readExisting(pendingListBase), slot.fileName(pendingListBase),
-                       static_cast<std::size_t>(control.pendingEntries));
+    return readPendingList(slot, control.pendingEntries);
 }
 
 std::vector<MasterFile> readMasterFiles(const Slot& slot) {
@@ -63,7 +61,7 @@ RosterFiles readRosterFiles(const Slot& slot) {
         files.colourTieBreak = readRealColumn(slot, Column::ColourTieBreak, control.playerCount);
     }
     files.masters = readMasterFiles(slot);
-    files.pending = readPendingCodes(slot, control);
+    files.pending = readPendingEntries(slot, control);
     files.boards = readBoardFiles(slot, control);
     return files;
 }
@@ -86,7 +84,7 @@ void commitRoster(Slot& slot, const RosterFiles& files) {
         commit.put(slot.fileName(master.rule.layout.base), master.records.content());
     }
     if (files.pending) {
-        commit.put(slot.fileName(pendingListBase), numberLines(*files.pending));
+        commit.put(slot.fileName(pendingListBase), pendingListText(*files.pending));
     }
     for (const BoardFile& board : files.boards) {
         commit.put(slot.fileName(board.layout.base), board.records.content());

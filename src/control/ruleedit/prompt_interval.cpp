@@ -1,4 +1,5 @@
 #include "control/ruleedit/rule_editor.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -38,9 +39,8 @@ void editPromptInterval(RuleEditor& editor) {
         if (answer.empty()) {
             return;
         }
-        const double value = numericValue(answer);
-        if (value >= 1 && value <= largestInterval) {
-            editor.control.promptInterval = static_cast<int>(roundHalfEven(value));
+        if (const auto interval = valueInRange(answer, 1, largestInterval)) {
+            editor.control.promptInterval = *interval;
             editor.save();
             return;
         }

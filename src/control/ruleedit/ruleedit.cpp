@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/ruleedit/rule_editor.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -56,13 +57,9 @@ std::optional<MenuItem> chosenItem(std::string_view answer, const ControlRecord&
     for (const MenuItem& item : menu) {
         last = offered(item, control) ? std::max(last, item.number) : last;
     }
-    const double value = numericValue(answer);
-    if (value < 1 || value > last) {
-        return std::nullopt;
-    }
-    const long number = roundHalfEven(value);
+    const auto number = valueInRange(answer, 1, last);
     for (const MenuItem& item : menu) {
-        if (item.number == number) {
+        if (number && item.number == *number) {
             return item;
         }
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "store/platform/code_page.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
@@ -19,12 +19,6 @@ constexpr int freshPromptInterval = 100;
 // What the emptied slot is given; every other file of the slot goes.
 constexpr std::array<std::string_view, 4> writtenBases = {titleLinesBase, resultKeysBase, controlRecordBase,
                                                           printParametersBase};
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 bool isOfSlot(const Slot& slot, std::string_view name) {
     const std::string extension = slot.extension();

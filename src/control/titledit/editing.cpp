@@ -85,7 +85,6 @@ void editResultKey(TitleEditor& editor, ResultKeys keys, ResultKey which) {
                 break;
             case KeyRefusal::Reserved:
                 desk.showLine(editor.text(text::ResultKeyReserved));
-                desk.showLine();
                 break;
             case KeyRefusal::None:
                 keys[which] = key;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/titledit/title_editor.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -61,12 +62,11 @@ std::optional<MenuItem> chosenItem(std::string_view answer) {
     if (answer == "0") {
         return menu.back();
     }
-    const double value = numericValue(answer);
-    if (value < 1 || value > lastItem) {
+    const auto number = valueInRange(answer, 1, lastItem);
+    if (!number) {
         return std::nullopt;
     }
-    const long number = roundHalfEven(value);
-    return *std::find_if(menu.begin(), menu.end(), [&](const MenuItem& item) { return item.number == number; });
+    return *std::find_if(menu.begin(), menu.end(), [&](const MenuItem& item) { return item.number == *number; });
 }
 
 Program runTitlEdit(Desk& desk) {

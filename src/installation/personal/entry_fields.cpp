@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "store/platform/code_page.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -29,13 +30,6 @@ constexpr std::array<TitleText, 8> titleTexts = {{
     {8, text::TitleCodeWwc, true},
     {9, text::TitleCodeWc, false},
 }};
-
-std::string upper(std::string_view text) {
-    std::string up(text);
-    std::transform(up.begin(), up.end(), up.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return up;
-}
 
 bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
@@ -115,9 +109,9 @@ std::string shownBirthDate(std::string_view stored) {
 }
 
 std::optional<int> titleFrom(std::string_view typed, const ScreenTexts& texts) {
-    const std::string wanted = upper(trimmedLine(typed));
+    const std::string wanted = upperCase(trimmedLine(typed));
     for (const TitleText& t : titleTexts) {
-        if (!wanted.empty() && upper(trimmedLine(texts[t.text])) == wanted) {
+        if (!wanted.empty() && upperCase(trimmedLine(texts[t.text])) == wanted) {
             return t.title;
         }
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "installation/personal/entry_fields.hpp"
+#include "store/platform/code_page.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -195,10 +196,7 @@ Verdict takeFederation(Form& form, const std::string& typed) {
     if (typed.size() != federationWidth || !letters) {
         return refused(text::FederationLetters);
     }
-    std::string code = typed;
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    form.entry.federation = code;
+    form.entry.federation = upperCase(typed);
     return std::nullopt;
 }
 

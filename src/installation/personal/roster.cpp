@@ -1,9 +1,9 @@
 #include "installation/personal/roster.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
+#include "store/platform/code_page.hpp"
 #include "store/platform/files.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/rebuild_mark.hpp"
@@ -12,13 +12,6 @@
 
 namespace swiss::installation {
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string low(text);
-    std::transform(low.begin(), low.end(), low.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return low;
-}
 
 // A text field as stored: the "/" filler when it holds nothing.
 std::string storedText(std::string_view text, std::size_t width, bool rightAlign) {
@@ -66,10 +59,8 @@ int Title::code() const {
 Roster Roster::read(Slot slot) {
     Roster roster(slot);
     roster.control_ = readControlRecord(slot);
+    checkCounts(roster.control_, slot);
     const int n = roster.control_.playerCount;
-    if (n < 0 || n > maxPlayers) {
-        failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase), "holds no valid player count");
-    }
     roster.names_ = readRecordFile(slot, namesFile);
     roster.titles_ = readRecordFile(slot, titlesFile);
     roster.ratings_ = readRecordFile(slot, ratingsFile);
@@ -137,9 +128,9 @@ const std::string& Roster::clubName(int club) const {
 }
 
 std::optional<int> Roster::clubNamed(std::string_view name) const {
-    const std::string wanted = lower(trimmedLine(name));
+    const std::string wanted = lowerCase(trimmedLine(name));
     for (std::size_t c = 0; c < clubNames_.size(); ++c) {
-        if (lower(clubNames_[c]) == wanted) {
+        if (lowerCase(clubNames_[c]) == wanted) {
             return static_cast<int>(c + 1);
         }
     }

@@ -245,15 +245,6 @@ bool answer(Entry& entry, const std::string& typed) {
 
 // Start ------------------------------------------------------------------------------
 
-std::vector<BoardRecord> boardsOf(const Slot& slot, const RecordLayout& file, int count) {
-    const RecordFile records = readRecordFile(slot, file);
-    std::vector<BoardRecord> boards;
-    for (int k = 1; k <= count; ++k) {
-        boards.push_back(BoardRecord::parse(records.record(k)));
-    }
-    return boards;
-}
-
 // Why there is nothing to enter, if there is nothing.
 std::optional<TextId> nothingToEnter(const ControlRecord& control) {
     if (control.postedRounds >= maxRounds) {
@@ -285,7 +276,7 @@ Program runResults(Desk& desk) {
                 titles,
                 readResultKeys(slot),
                 readRecordFile(slot, namesFile),
-                RoundSheet(round, boardsOf(slot, open ? pairsFile : scoresFile, control.boardsOf(round))),
+                RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,
                 {}};
     if (open) {

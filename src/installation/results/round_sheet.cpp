@@ -1,8 +1,8 @@
 #include "installation/results/round_sheet.hpp"
 
 #include <algorithm>
-#include <cctype>
 
+#include "store/platform/code_page.hpp"
 #include "store/text/answers.hpp"
 
 namespace swiss::installation {
@@ -13,8 +13,7 @@ constexpr std::string_view forfeitMark = "FF";
 constexpr std::string_view noMark = "  ";
 
 bool startsWithForfeit(std::string_view typed) {
-    return typed.size() >= 2 && std::tolower(static_cast<unsigned char>(typed[0])) == 'f' &&
-           std::tolower(static_cast<unsigned char>(typed[1])) == 'f';
+    return typed.size() >= 2 && sameLetters(typed.substr(0, 2), "ff");
 }
 
 // White's half points as the result code; '?' open, 'F' both lose; nothing for no key.

@@ -21,14 +21,6 @@ int roundBeingPaired(const Slot& slot, const ControlRecord& control) {
     return round;
 }
 
-std::vector<std::string> boardsOf(const RecordFile& pairs, int count) {
-    std::vector<std::string> boards;
-    for (int k = 1; k <= count; ++k) {
-        boards.push_back(pairs.record(k));
-    }
-    return boards;
-}
-
 Program runBoardOrder(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
@@ -43,7 +35,7 @@ Program runBoardOrder(Desk& desk) {
         }
         return scores[static_cast<std::size_t>(player) - 1];
     };
-    const std::vector<std::string> ordered = inBoardOrder(boardsOf(pairs, count), scoreOf);
+    const std::vector<std::string> ordered = inBoardOrder(pairs.firstRecords(count), scoreOf);
     for (std::size_t k = 0; k < ordered.size(); ++k) {
         pairs.set(static_cast<int>(k) + 1, ordered[k]);
     }

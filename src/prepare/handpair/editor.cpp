@@ -55,8 +55,7 @@ Program Editor::run() {
         if (answer == "0") {
             return Program::MainDesk;
         }
-        const int key = firstDigit(answer);
-        const auto item = std::ranges::find(menuItems(), key, &MenuItem::key);
+        const auto item = std::ranges::find(menuItems(), menuKey(answer), &MenuItem::key);
         if (item == menuItems().end()) {
             continue;
         }
@@ -87,11 +86,7 @@ void Editor::showMessage(const std::string& message) {
 Editor::After Editor::loadBoards() {
     const int stored = control_.boardsOf(roster_.round());
     const RecordFile pairs = readRecordFile(slot_, pairsFile);
-    std::vector<std::string> records;
-    for (int board = 1; board <= std::min(stored, boards_.limit()); ++board) {
-        records.push_back(pairs.record(board));
-    }
-    boards_.load(records, roster_.playerCount());
+    boards_.load(pairs.firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());
     if (stored <= 0) {
         showMessage(text(text::NoStoredPairing));
         return After::AskAgain;
@@ -184,6 +179,11 @@ std::string Editor::listedName(int player) const {
 // The two names as a phrase, without the blanks that pad them in the name file.
 std::string Editor::pairText(int white, int black) const {
     return trimmedLine(listedName(white)) + " " + text(text::AgainstWord) + " " + trimmedLine(listedName(black));
+}
+
+// The item is the answer's value, so "12" chooses none and 1.4 the first.
+int menuKey(const std::string& answer) {
+    return valueInRange(answer, 1, lastMenuKey).value_or(0);
 }
 
 int typedWholeNumber(const std::string& answer) {

@@ -91,6 +91,10 @@ private:
     BoardTable boards_;
 };
 
+// The menu item an answer chooses, 1 to 9; 0 for none.
+inline constexpr int lastMenuKey = 9;
+int menuKey(const std::string& answer);
+
 // The whole number a typed answer stands for, its halves to the even neighbour; a value too
 // large for any field becomes one that every range refuses, so nothing overflows.
 int typedWholeNumber(const std::string& answer);

@@ -31,18 +31,17 @@ std::pair<Float, Float> floatsOf(int state) {
     return floatStates[static_cast<std::size_t>(state)];
 }
 
-void checkCounts(const Slot& slot, const ControlRecord& control) {
+// The counts of a round that can still be paired by hand.
+void checkPairable(const Slot& slot, const ControlRecord& control) {
     const auto outOfRange = [&](const std::string& what) {
         failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase), what + " out of range");
     };
-    if (control.playerCount < 0 || control.playerCount > maxPlayers) {
-        outOfRange("player count");
-    }
+    checkCounts(control, slot);
     if (control.activePlayers < 0 || control.activePlayers > control.playerCount) {
         outOfRange("active player count");
     }
-    if (control.postedRounds < 0 || control.postedRounds >= maxRounds) {
-        outOfRange("posted-round counter");
+    if (control.postedRounds == maxRounds) {
+        outOfRange("posted-round counter");  // no round is left to pair
     }
 }
 
@@ -65,7 +64,7 @@ Float PlayerFacts::floatTwoRoundsAgo() const {
 }
 
 Roster readRoster(const Slot& slot, const ControlRecord& control) {
-    checkCounts(slot, control);
+    checkPairable(slot, control);
     const int n = control.playerCount;
     const int rounds = control.postedRounds;
     Roster roster{control.activePlayers, rounds, control.clubCount, {}};

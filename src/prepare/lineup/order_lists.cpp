@@ -51,7 +51,7 @@ void writePairingOrder(Slot& slot, const ControlRecord& control) {
     const int count = control.playerCount;
     const PairingOrderInputs inputs{
         readColumn(slot, Column::PairingScore, count), readColumn(slot, Column::NationalRating, count),
-        titleCodes(readRecordFile(slot, titlesFile), count), storedNames(readRecordFile(slot, namesFile), count)};
+        titleCodes(readRecordFile(slot, titlesFile), count), readRecordFile(slot, namesFile).firstRecords(count)};
     const std::vector<int> order = pairingOrder(inputs);
     Commit commit(slot.directory());
     commit.put(slot.fileName(columnBase(Column::PairingOrder)),

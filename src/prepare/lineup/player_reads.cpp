@@ -11,13 +11,4 @@ std::vector<int> titleCodes(const RecordFile& titles, int count) {
     return codes;
 }
 
-std::vector<std::string> storedNames(const RecordFile& names, int count) {
-    std::vector<std::string> result;
-    result.reserve(static_cast<std::size_t>(count));
-    for (int p = 1; p <= count; ++p) {
-        result.push_back(names.record(p));
-    }
-    return result;
-}
-
 }  // namespace swiss::prepare

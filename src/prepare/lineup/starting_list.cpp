@@ -80,7 +80,7 @@ PlayerFiles readPlayerFiles(const Slot& slot, int count) {
 }
 
 Entrants entrantsOf(const PlayerFiles& files, int count) {
-    return {files.ratings, titleCodes(files.master(titlesFile), count), storedNames(files.master(namesFile), count),
+    return {files.ratings, titleCodes(files.master(titlesFile), count), files.master(namesFile).firstRecords(count),
             files.status};
 }
 

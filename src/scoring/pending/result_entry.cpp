@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/dialogue/keys.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -68,9 +69,8 @@ private:
         for (;;) {
             desk_.clearRow(questionRow);
             desk_.show(desk_.text(text::AskGameNumber));
-            const double value = numericValue(desk_.ask(inputPrompt));
-            if (value >= first_ && value <= last_) {
-                return static_cast<int>(roundHalfEven(value));
+            if (const auto number = valueInRange(desk_.ask(inputPrompt), first_, last_)) {
+                return *number;
             }
         }
     }

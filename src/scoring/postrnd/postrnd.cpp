@@ -34,18 +34,14 @@ std::vector<std::string> boardsOfRound(const Slot& slot, int count) {
         failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase),
                    "board count " + std::to_string(count) + " is out of range");
     }
-    std::vector<std::string> boards;
     if (count == 0) {
-        return boards;
+        return {};
     }
     const RecordFile scores(scoresFile.length, scoresFile.filler, slot.readExisting(scoresFile.base));
     if (scores.count() < count) {
         failOnFile(ErrorCode::InputPastEnd, file, "holds fewer than " + std::to_string(count) + " boards");
     }
-    for (int k = 1; k <= count; ++k) {
-        boards.push_back(scores.record(k));
-    }
-    return boards;
+    return scores.firstRecords(count);
 }
 
 Program postRound(Desk& desk) {

@@ -2,6 +2,7 @@
 
 #include "store/dialogue/keys.hpp"
 #include "store/dialogue/questions.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -139,9 +140,8 @@ std::optional<int> CorrectionDialogue::askRound() {
         if (answer == "0") {
             return std::nullopt;
         }
-        const double value = numericValue(answer);
-        if (value >= 1 && value <= rounds_) {
-            return static_cast<int>(roundHalfEven(value));
+        if (const auto round = valueInRange(answer, 1, rounds_)) {
+            return round;
         }
     }
 }

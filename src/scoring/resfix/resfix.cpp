@@ -16,7 +16,6 @@ namespace {
 void announceProtocol(Desk& desk) {
     desk.clear();
     desk.showLine(desk.text(text::HeadingCorrectResults));
-    desk.showLine();
     desk.showLine(desk.text(text::ProtocolWillPrint));
     desk.showLine(desk.text(text::PrinterNotReady));
     desk.show(desk.text(text::PressEnter));

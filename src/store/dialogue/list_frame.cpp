@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <iterator>
 
@@ -37,8 +36,7 @@ std::string withoutPrinterCodes(std::string_view line) {
 }
 
 bool isPrintCommand(std::string_view answer) {
-    return answer.size() == 2 && std::toupper(static_cast<unsigned char>(answer[0])) == 'P' &&
-           std::toupper(static_cast<unsigned char>(answer[1])) == 'R';
+    return sameLetters(answer, "PR");
 }
 
 std::string askPagerCommand(Desk& desk) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -36,16 +37,6 @@ std::string valueLine(Desk& desk, const Question& question) {
            desk.text(text::LabelUpperLimit) + limitHint(question.limit);
 }
 
-// The value is judged before it is rounded, so 3.4 is refused with a limit of 3, and a
-// number too large for any field is refused rather than converted.
-std::optional<int> acceptedValue(std::string_view answer, int limit) {
-    const double value = numericValue(answer);
-    if (value < 1 || value > limit) {
-        return std::nullopt;
-    }
-    return static_cast<int>(roundHalfEven(value));
-}
-
 Settled ask(Desk& desk, const Question& question) {
     for (;;) {
         desk.moveTo(question.row);
@@ -59,7 +50,9 @@ Settled ask(Desk& desk, const Question& question) {
         if (question.zeroLeaves && answer == "0") {
             return {true, std::nullopt};
         }
-        if (const auto value = acceptedValue(answer, question.limit)) {
+        // Judged before it is rounded, so 3.4 is refused with a limit of 3, and a number too
+        // large for any field is refused rather than converted.
+        if (const auto value = valueInRange(answer, 1, question.limit)) {
             return {false, value};
         }
         desk.moveTo(question.row + valueLineOffset);

@@ -183,4 +183,33 @@ std::optional<std::string> codePageFromUtf8(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+std::string upperCase(std::string_view text) {
+    std::string up(text);
+    std::transform(up.begin(), up.end(), up.begin(), upperLetter);
+    return up;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string low(text);
+    std::transform(low.begin(), low.end(), low.begin(), lowerLetter);
+    return low;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return upperLetter(x) == upperLetter(y); });
+}
+
 }  // namespace swiss

@@ -16,4 +16,11 @@ std::string utf8FromCodePage(std::string_view codePage);
 // nullopt when some character has neither, or the text is not valid UTF-8.
 std::optional<std::string> codePageFromUtf8(std::string_view utf8);
 
+// Letter case, as file names, keys and commands are compared: only a to z change case;
+// every other byte, an accented letter included, stays as it is.
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+// Whether the two texts are the same but for the case of their letters.
+bool sameLetters(std::string_view a, std::string_view b);
+
 }  // namespace swiss

@@ -2,26 +2,18 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
 
 namespace swiss {
 namespace {
 
 constexpr std::string_view stagedSuffix = "~";
-
-std::string upper(std::string_view name) {
-    std::string up(name);
-    std::transform(up.begin(), up.end(), up.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return up;
-}
 
 bool isStaged(std::string_view name) {
     return name.ends_with(stagedSuffix);
@@ -38,13 +30,13 @@ void Directory::rescan() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
         const std::string name = entry.path().filename().string();
-        spelt_.emplace(upper(name), name);
+        spelt_.emplace(upperCase(name), name);
     }
 }
 
 std::string Directory::spelling(std::string_view name) const {
-    const auto found = spelt_.find(upper(name));
-    return found == spelt_.end() ? upper(name) : found->second;
+    const auto found = spelt_.find(upperCase(name));
+    return found == spelt_.end() ? upperCase(name) : found->second;
 }
 
 std::optional<std::string> Directory::read(std::string_view name) const {
@@ -63,13 +55,13 @@ std::optional<std::string> Directory::read(std::string_view name) const {
 std::string Directory::readExisting(std::string_view name) const {
     auto content = read(name);
     if (!content) {
-        failOnFile(ErrorCode::FileNotFound, upper(name), "file not found");
+        failOnFile(ErrorCode::FileNotFound, upperCase(name), "file not found");
     }
     return *std::move(content);
 }
 
 bool Directory::exists(std::string_view name) const {
-    return spelt_.contains(upper(name));
+    return spelt_.contains(upperCase(name));
 }
 
 std::vector<std::string> Directory::names() const {
@@ -109,8 +101,8 @@ void Directory::renameInto(const std::string& from, const std::string& to) {
     if (::rename((root_ / from).c_str(), (root_ / to).c_str()) != 0) {
         failOnFile(ErrorCode::WriteFailed, to, "cannot be replaced");
     }
-    spelt_.erase(upper(from));
-    spelt_[upper(to)] = to;
+    spelt_.erase(upperCase(from));
+    spelt_[upperCase(to)] = to;
 }
 
 void Directory::syncDirectory() const {
@@ -125,7 +117,7 @@ void Directory::replace(std::string_view name, std::string_view content) {
     const std::string target = spelling(name);
     const std::string staged = target + std::string(stagedSuffix);
     writeFlushed(staged, content);
-    spelt_[upper(staged)] = staged;
+    spelt_[upperCase(staged)] = staged;
     renameInto(staged, target);
     syncDirectory();
 }
@@ -138,7 +130,7 @@ void Directory::remove(std::string_view name) {
     if (::unlink((root_ / target).c_str()) != 0 && errno != ENOENT) {
         failOnFile(ErrorCode::WriteFailed, target, "cannot be deleted");
     }
-    spelt_.erase(upper(target));
+    spelt_.erase(upperCase(target));
 }
 
 void Directory::recover() {
@@ -167,8 +159,8 @@ void Directory::recover() {
 }
 
 void Commit::forget(std::string_view name) {
-    const std::string key = upper(name);
-    std::erase_if(changes_, [&](const Change& change) { return upper(change.name) == key; });
+    const std::string key = upperCase(name);
+    std::erase_if(changes_, [&](const Change& change) { return upperCase(change.name) == key; });
 }
 
 void Commit::put(std::string_view name, std::string content) {
@@ -189,7 +181,7 @@ void Commit::apply() {
         if (change.content) {
             const std::string staged = change.name + std::string(stagedSuffix);
             directory_.writeFlushed(staged, *change.content);
-            directory_.spelt_[upper(staged)] = staged;
+            directory_.spelt_[upperCase(staged)] = staged;
             journal += "put " + change.name + '\n';
         } else {
             journal += "del " + change.name + '\n';

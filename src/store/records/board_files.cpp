@@ -19,13 +19,12 @@ std::string BoardRecord::text() const {
 
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
                                     int round) {
-    std::vector<BoardRecord> boards;
     if (round < 1 || round > maxRounds) {
-        return boards;
+        return {};
     }
-    const RecordFile records = readRecordFile(slot, file);
-    for (int board = 1; board <= control.boardsOf(round); ++board) {
-        boards.push_back(BoardRecord::parse(records.record(board)));
+    std::vector<BoardRecord> boards;
+    for (const std::string& record : readRecordFile(slot, file).firstRecords(control.boardsOf(round))) {
+        boards.push_back(BoardRecord::parse(record));
     }
     return boards;
 }

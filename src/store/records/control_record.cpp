@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "store/platform/run_time_error.hpp"
 #include "store/records/sequential.hpp"
 #include "store/records/slot.hpp"
 
@@ -89,6 +90,19 @@ std::string formatControlRecord(const ControlRecord& record) {
 
 ControlRecord readControlRecord(const Slot& slot) {
     return parseControlRecord(slot.readExisting(controlRecordBase), slot.fileName(controlRecordBase));
+}
+
+void checkCounts(const ControlRecord& record, const Slot& slot) {
+    const auto outOfRange = [&](const std::string& what, int value) {
+        failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase),
+                   what + " " + std::to_string(value) + " is out of range");
+    };
+    if (record.playerCount < 0 || record.playerCount > maxPlayers) {
+        outOfRange("player count", record.playerCount);
+    }
+    if (record.postedRounds < 0 || record.postedRounds > maxRounds) {
+        outOfRange("posted rounds", record.postedRounds);
+    }
 }
 
 void writeControlRecord(Slot& slot, const ControlRecord& record) {

@@ -17,6 +17,11 @@ enum class Phase : int {
     ResultsEntered = 3,  // SCORES holds every result of round R+1
 };
 
+// The phase as the programs act on it: a stored value other than 2 and 3 counts as 1.
+constexpr Phase effective(Phase stored) {
+    return stored == Phase::Paired || stored == Phase::ResultsEntered ? stored : Phase::Unpaired;
+}
+
 // The job a started program is to do. What each code asks for depends on the program that
 // reads it (automatic pairing, the pairing list or the standings list are all its main job).
 enum class HandOver : int {
@@ -103,10 +108,7 @@ struct ControlRecord {
 
     [[nodiscard]] int boardsOf(int round) const { return boards[static_cast<std::size_t>(round - 1)]; }
     void setBoards(int round, int count) { boards[static_cast<std::size_t>(round - 1)] = count; }
-    // A phase other than 2 and 3 counts as 1.
-    [[nodiscard]] Phase effectivePhase() const {
-        return phase == Phase::Paired || phase == Phase::ResultsEntered ? phase : Phase::Unpaired;
-    }
+    [[nodiscard]] Phase effectivePhase() const { return effective(phase); }
 };
 
 inline constexpr std::string_view controlRecordBase = "STEUER";
@@ -116,6 +118,10 @@ ControlRecord parseControlRecord(std::string_view content, const std::string& fi
 std::string formatControlRecord(const ControlRecord& record);
 
 ControlRecord readControlRecord(const Slot& slot);
+// Error 13 naming the control record when the player count lies outside 0..999 or the posted
+// rounds outside 0..17: every player number must fit its three characters and every posted
+// round its place in a game history.
+void checkCounts(const ControlRecord& record, const Slot& slot);
 void writeControlRecord(Slot& slot, const ControlRecord& record);
 
 }  // namespace swiss

@@ -17,8 +17,10 @@ struct PendingEntry {
     int round = 0;
     int player = 0;
 
-    [[nodiscard]] long code() const { return 1000L * round + player; }
-    static PendingEntry fromCode(long code) { return {static_cast<int>(code / 1000), static_cast<int>(code % 1000)}; }
+    [[nodiscard]] long code() const { return pendingCodesPerRound * round + player; }
+    static PendingEntry fromCode(long code) {
+        return {static_cast<int>(code / pendingCodesPerRound), static_cast<int>(code % pendingCodesPerRound)};
+    }
 };
 
 // The first `count` entries; error 53 or 62 naming the file when it is missing or short.

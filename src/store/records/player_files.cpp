@@ -57,12 +57,8 @@ RecordFile readHistoryFile(const Slot& slot, int players) {
 }
 
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players) {
-    std::vector<GameHistory> histories;
-    histories.reserve(static_cast<std::size_t>(std::max(players, 0)));
-    for (int p = 1; p <= players; ++p) {
-        histories.emplace_back(file.record(p));
-    }
-    return histories;
+    const std::vector<std::string> records = file.firstRecords(players);
+    return {records.begin(), records.end()};
 }
 
 void putHistories(RecordFile& file, const std::vector<GameHistory>& histories) {

@@ -10,6 +10,14 @@ std::string RecordFile::record(int r) const {
     return value;
 }
 
+std::vector<std::string> RecordFile::firstRecords(int count) const {
+    std::vector<std::string> records;
+    for (int r = 1; r <= count; ++r) {
+        records.push_back(record(r));
+    }
+    return records;
+}
+
 void RecordFile::set(int r, std::string_view value) {
     if (content_.size() < offset(r) + length_) {
         content_.resize(offset(r) + length_, filler_);
@@ -30,12 +38,6 @@ void RecordFile::setInteger(int r, std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);
     const char bytes[2] = {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
     set(r, std::string_view(bytes, 2));
-}
-
-void RecordFile::truncate(int count) {
-    if (content_.size() > offset(count + 1)) {
-        content_.resize(offset(count + 1));
-    }
 }
 
 RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace swiss {
 
@@ -20,14 +21,14 @@ public:
     // Whole records present.
     [[nodiscard]] int count() const { return static_cast<int>(content_.size() / length_); }
     [[nodiscard]] std::string record(int r) const;
+    // Records 1..count, as `record` reads each.
+    [[nodiscard]] std::vector<std::string> firstRecords(int count) const;
     void set(int r, std::string_view value);  // cut or blank-padded to the record length
 
     // Records that hold one 16-bit integer in machine form (little-endian).
     [[nodiscard]] std::int16_t integer(int r) const;
     void setInteger(int r, std::int16_t value);
 
-    // Keeps records 1..count, dropping the rest.
-    void truncate(int count);
     [[nodiscard]] const std::string& content() const { return content_; }
 
 private:

@@ -1,30 +1,17 @@
 #include "store/records/result_keys.hpp"
 
-#include <algorithm>
-#include <cctype>
-
+#include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/slot.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 
 namespace swiss {
-namespace {
-
-std::string lower(std::string_view text) {
-    std::string low(text);
-    std::transform(low.begin(), low.end(), low.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return low;
-}
-
-}  // namespace
-
 KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view key) {
     if (key.size() > longestResultKey) {
         return KeyRefusal::TooLong;
     }
-    const std::string low = lower(key);
+    const std::string low = lowerCase(key);
     const bool blank = key.find_first_not_of(' ') == std::string_view::npos;
     const bool reserved = blank || low.starts_with("ff") || low == "0-0" || key == "zzz" || key == "ZZZ";
     bool taken = false;

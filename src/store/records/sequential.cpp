@@ -17,48 +17,33 @@ namespace {
     failOnFile(ErrorCode::DamagedValue, file, "line " + std::to_string(line) + " holds no valid number");
 }
 
+// The first `count` lines of a sequential file, each one value as `parse` reads it.
+template <typename Value, typename Parse>
+std::vector<Value> readValues(std::string_view content, const std::string& file, std::size_t count, Parse parse) {
+    const auto lines = textLines(content);
+    if (lines.size() < count) {
+        tooShort(file, count);
+    }
+    std::vector<Value> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto value = parse(lines[i]);
+        if (!value) {
+            damaged(file, i + 1);
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
 }  // namespace
 
 std::vector<long> readNumbers(std::string_view content, const std::string& file, std::size_t count) {
-    const auto lines = textLines(content);
-    if (lines.size() < count) {
-        tooShort(file, count);
-    }
-    std::vector<long> values;
-    values.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto value = parseInteger(lines[i]);
-        if (!value) {
-            damaged(file, i + 1);
-        }
-        values.push_back(*value);
-    }
-    return values;
-}
-
-std::vector<long> readAllNumbers(std::string_view content, const std::string& file) {
-    auto lines = textLines(content);
-    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string_view::npos) {
-        lines.pop_back();
-    }
-    return readNumbers(content, file, lines.size());
+    return readValues<long>(content, file, count, [](std::string_view line) { return parseInteger(line); });
 }
 
 std::vector<float> readReals(std::string_view content, const std::string& file, std::size_t count) {
-    const auto lines = textLines(content);
-    if (lines.size() < count) {
-        tooShort(file, count);
-    }
-    std::vector<float> values;
-    values.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto value = parseReal(lines[i]);
-        if (!value) {
-            damaged(file, i + 1);
-        }
-        values.push_back(*value);
-    }
-    return values;
+    return readValues<float>(content, file, count, [](std::string_view line) { return parseReal(line); });
 }
 
 std::string numberLines(const std::vector<long>& values) {

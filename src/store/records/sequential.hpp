@@ -11,8 +11,6 @@ namespace swiss {
 // fit its field) is error 13.
 
 std::vector<long> readNumbers(std::string_view content, const std::string& file, std::size_t count);
-// As many numbers as the file holds.
-std::vector<long> readAllNumbers(std::string_view content, const std::string& file);
 std::vector<float> readReals(std::string_view content, const std::string& file, std::size_t count);
 
 std::string numberLines(const std::vector<long>& values);

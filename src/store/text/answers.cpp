@@ -91,4 +91,12 @@ std::optional<int> roundedChoice(std::string_view answer, int first, int last) {
     return static_cast<int>(chosen);
 }
 
+std::optional<int> valueInRange(std::string_view answer, int first, int last) {
+    const double value = numericValue(answer);
+    if (value < first || value > last) {
+        return std::nullopt;
+    }
+    return static_cast<int>(roundHalfEven(value));
+}
+
 }  // namespace swiss

@@ -28,4 +28,9 @@ int firstDigit(std::string_view answer);
 // value lies outside first..last.
 std::optional<int> roundedChoice(std::string_view answer, int first, int last);
 
+// A number from a range, judged before it is rounded: the answer's numeric value must lie
+// within first..last, and is then rounded (halves to the even neighbour); so with 1..3, 3.4
+// and 0.6 are refused and 2.5 gives 2. nullopt otherwise.
+std::optional<int> valueInRange(std::string_view answer, int first, int last);
+
 }  // namespace swiss

@@ -256,18 +256,18 @@ TEST(RostEditRemoval, RemovingTheLastPlayerMovesNobody) {
 }
 
 // Neither a player who had an opponent nor one whom somebody's history names as opponent
-// can go; and nobody goes when the director answers no.
+// can go; and nobody goes when the director answers no. Each ends with Enter awaited.
 TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
     struct Case {
         std::string player;
         bool namedAsOpponent;
-        std::string answer;
+        std::vector<std::string> answers;  // after the delete key, the question's and Enter
         bool refused;
     };
     const std::vector<Case> cases = {
-        {"1", false, "", true},
-        {"3", true, "", true},
-        {"3", false, "N", false},
+        {"1", false, {""}, true},
+        {"3", true, {""}, true},
+        {"3", false, {"N", ""}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player + (c.namedAsOpponent ? " named" : ""));
@@ -282,10 +282,14 @@ TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
             writeRecordFile(slot, historiesFile, histories);
         }
         const auto before = desk.allFiles();
-        runEditor(desk, {c.player, "D", c.answer, "0"});
+        std::vector<std::string> typed = {c.player, "D"};
+        typed.insert(typed.end(), c.answers.begin(), c.answers.end());
+        typed.emplace_back("0");
+        runEditor(desk, typed);
         EXPECT_EQ(desk.allFiles(), before);
-        const bool shown = desk.console.transcript().find(text(desk, text::CannotRemovePlayed)) != std::string::npos;
-        EXPECT_EQ(shown, c.refused);
+        const std::string transcript = desk.console.transcript();
+        EXPECT_EQ(transcript.find(text(desk, text::CannotRemovePlayed)) != std::string::npos, c.refused);
+        EXPECT_NE(transcript.find(text(desk, text::PressEnter)), std::string::npos);
     }
 }
 
@@ -301,28 +305,14 @@ TEST(RostEditRemoval, AFlagChangeAfterARemovalKeepsEveryFlagWithItsPlayer) {
     EXPECT_EQ(desk.control().activePlayers, 7);
 }
 
-// The program is run without its frame, whose start-up would clear the obstacle away.
 TEST(RostEditRemoval, AFailedCommitLeavesEveryFileAsItWas) {
     DeskFixture desk;
     Tournament::afterTwoRounds(desk);
     const auto before = desk.allFiles();
-    // The new control record, the last file of the removal, cannot be staged.
-    const auto obstacle = desk.root / "STEUER.TN1~";
-    std::filesystem::create_directory(obstacle);
-    for (const char* line : {"3", "D", "Y"}) {
-        desk.console.type(line);
-    }
-    Desk direct(desk.console, desk.printer, desk.files(), desk.launcher);
-    try {
-        (void)control::rostEditProgram().run(direct);
-        ADD_FAILURE() << "the removal was written";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::WriteFailed);
-    }
-    std::filesystem::remove(obstacle);
-    auto after = desk.allFiles();
-    std::erase_if(after, [](const auto& file) { return file.first.ends_with('~'); });
-    EXPECT_EQ(after, before);
+    // The new control record is the last file of the removal.
+    EXPECT_EQ(desk.runWithStagingBlocked(control::rostEditProgram(), {"3", "D", "Y"}, "STEUER.TN1"),
+              ErrorCode::WriteFailed);
+    EXPECT_EQ(desk.allFiles(), before);
 }
 
 }  // namespace

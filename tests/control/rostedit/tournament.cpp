@@ -57,9 +57,8 @@ void Tournament::writeCounters(DeskFixture& desk, int value, int players) {
 void Tournament::dropCounters(DeskFixture& desk, int players) {
     Slot slot = desk.slot();
     for (const RecordLayout& layout : masterLayouts()) {
-        RecordFile file = readRecordFile(slot, layout);
-        file.truncate(players);
-        writeRecordFile(slot, layout, file);
+        const std::string records = readRecordFile(slot, layout).content();
+        slot.replace(layout.base, records.substr(0, static_cast<std::size_t>(players) * layout.length));
     }
 }
 

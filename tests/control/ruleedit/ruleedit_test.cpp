@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,7 @@
 namespace swiss {
 namespace {
 
-bool hasLine(const std::string& transcript, const std::string& line) {
-    std::istringstream in(transcript);
-    for (std::string shown; std::getline(in, shown);) {
-        if (shown == line) {
-            return true;
-        }
-    }
-    return false;
-}
+using testing::hasLine;
 
 // A fresh slot with some fields of its control record set, and RULEEDIT run on it.
 class RuleEditRun {

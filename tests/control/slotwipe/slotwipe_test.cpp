@@ -83,25 +83,13 @@ TEST(SlotWipe, WithoutItsControlRecordOrKeysTheSlotStaysAsItWas) {
     }
 }
 
-// The program is run without its frame, whose start-up would clear the obstacle away.
 TEST(SlotWipe, AFailedCommitLeavesTheOldSlot) {
     DeskFixture desk;
     desk.putFile("PLAYERS.TN1", "history");
     const auto before = desk.allFiles();
-    // The new print parameters, the last file of the wipe, cannot be staged.
-    const auto obstacle = desk.root / "PRIPAR.TN1~";
-    std::filesystem::create_directory(obstacle);
-    Desk direct(desk.console, desk.printer, desk.files(), desk.launcher);
-    try {
-        (void)control::slotWipeProgram().run(direct);
-        ADD_FAILURE() << "the slot was wiped";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::WriteFailed);
-    }
-    std::filesystem::remove(obstacle);
-    auto after = desk.allFiles();
-    std::erase_if(after, [](const auto& file) { return file.first.ends_with('~'); });
-    EXPECT_EQ(after, before);
+    // The new print parameters are the last file of the wipe.
+    EXPECT_EQ(desk.runWithStagingBlocked(control::slotWipeProgram(), {}, "PRIPAR.TN1"), ErrorCode::WriteFailed);
+    EXPECT_EQ(desk.allFiles(), before);
 }
 
 }  // namespace

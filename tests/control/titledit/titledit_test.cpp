@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,7 @@
 namespace swiss {
 namespace {
 
-bool hasLine(const std::string& transcript, const std::string& line) {
-    std::istringstream in(transcript);
-    for (std::string shown; std::getline(in, shown);) {
-        if (shown == line) {
-            return true;
-        }
-    }
-    return false;
-}
+using testing::hasLine;
 
 class TitlEditTest : public ::testing::Test {
 protected:
@@ -56,7 +47,8 @@ TEST_F(TitlEditTest, EachItemChangesItsOwnResultKey) {
     EXPECT_EQ(keys().keys, (std::array<std::string, 4>{"W", "D", "B", "P"}));
 }
 
-// A refused key shows why and asks again; an empty answer then leaves the keys as they were.
+// A refused key shows why and asks again (a key too long with an empty line between, a
+// reserved one without); an empty answer then leaves the keys as they were.
 TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
     const std::string reserved = "This key is reserved or already in use.";
     const std::string tooLong = "A key may have at most 3 characters.";
@@ -78,6 +70,10 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
         const std::string transcript = fresh.console.transcript();
         EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
         EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;
+        if (!c.refusal.empty()) {
+            const std::string gap = c.refusal == tooLong ? "\n\n" : "\n";
+            EXPECT_NE(transcript.find(c.refusal + gap + "Key for the result:"), std::string::npos) << c.typed;
+        }
     }
 }
 

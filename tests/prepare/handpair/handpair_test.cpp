@@ -76,6 +76,18 @@ TEST_F(HandPairTest, ItemsThatNeedBoardsAreRefusedWithoutThem) {
     }
 }
 
+// A menu answer is taken by its value: one beyond the items chooses nothing.
+TEST_F(HandPairTest, AMenuAnswerIsTakenByItsValue) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"12", false}, {"1.4", true}, {"0.6", false}, {"9x", true}};
+    for (const auto& [typed, chosen] : cases) {
+        DeskFixture fresh;
+        writeTournament(fresh, plainTournament(4));
+        fresh.run(prepare::handPairProgram(), {typed});
+        EXPECT_EQ(fresh.console.row(21) == "There are no boards yet: enter or load them first.", chosen) << typed;
+    }
+}
+
 TEST_F(HandPairTest, SavesOnlyWhenEveryActivePlayerIsOnExactlyOneBoard) {
     auto tournament = plainTournament(5);
     tournament.players[4].status = 1;  // withdrawn: needs no board

@@ -4,6 +4,7 @@
 #include "scoring/derive/derive.hpp"
 #include "store/records/rebuild_mark.hpp"
 #include "store/records/sequential.hpp"
+#include "store/text/numbers.hpp"
 #include "support/desk_fixture.hpp"
 
 namespace swiss::scoring {
@@ -222,8 +223,10 @@ protected:
         markRebuildDue(mark, desk.slot());
         mark.apply();
     }
+    // Every line of the column, so that a line too many shows as well as a wrong value.
     std::vector<long> column(int number) {
-        return readAllNumbers(desk.file("BASIS" + std::to_string(number) + ".TN1"), "column");
+        const std::string content = desk.file("BASIS" + std::to_string(number) + ".TN1");
+        return readNumbers(content, "column", textLines(content).size());
     }
     DeskFixture desk;
 };

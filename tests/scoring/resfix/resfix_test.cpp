@@ -48,6 +48,15 @@ protected:
     DeskFixture desk;
 };
 
+// Before anything is asked, the director is told to make the printer ready for the protocol.
+TEST_F(ResFixTest, OpensWithTheNoticeOfTheProtocol) {
+    run({});
+    EXPECT_EQ(desk.console.row(1), "Correction of posted results");
+    EXPECT_EQ(desk.console.row(2), "A protocol of the corrections will be printed.");
+    EXPECT_EQ(desk.console.row(3), "Please make the printer ready.");
+    EXPECT_EQ(desk.console.row(4), "Press Enter to continue.");
+}
+
 TEST_F(ResFixTest, SavesTheCorrectionPrintsItsProtocolAndHandsOverToTheRebuild) {
     const Ending ending = run({"", "1", "Y", "2", "4", "Y", "B", "+", "Y", "0"});
     EXPECT_EQ(ending.successor, Program::Derive);
