@@ -222,7 +222,7 @@ void TrySearch::resetAfter(int index) {
 
 // Nothing the branch could reach would be rated: its free players cannot all be paired, so
 // it ends no search and only comes back, no club refusal can change its course, and even
-// their most pairs would leave the pairing below the best. The branch is what follows from
+// their most pairs would leave the pairing below the best or too many over to be rated. The branch is what follows from
 // here until the last pair made before it comes back; after a try's first take-back it is
 // looked at where a maker goes on after a pair came back and where a pair was just made.
 //
@@ -240,23 +240,41 @@ bool TrySearch::branchIsHopeless() {
         return false;
     }
     const int current = static_cast<int>(pairs_.size());
-    const auto takesNothing = [&](int mostPairs) {
-        return rating_.wouldTakeNothing(mostPairs, partners_, candidate_, test_.relaxed());
+    const auto takesNothing = [&](int mostPairs, int mostLeavingLast) {
+        return rating_.wouldTakeNothing({current, mostPairs, mostLeavingLast}, partners_, candidate_, test_.relaxed());
     };
-    if (!takesNothing(current)) {
-        return false;
-    }
     const BranchPlayers branch = branchPlayers();
     const int size = static_cast<int>(branch.free.size());
+    const auto mostLeavingLast = [&](int mostPairs) {
+        if (n_ == candidate_ || partnerOf(n_) == partner::declaredUnpaired) {
+            return mostPairs;
+        }
+        if (partnerOf(n_) != partner::free) {
+            return -1;
+        }
+        // Only a full list that reaches the last position is rated, so it matters how many
+        // pairs leave him over when that many could be made.
+        const int full = rating_.pairsLeavingFullList();
+        if (full <= current || full > mostPairs) {
+            return mostPairs;
+        }
+        MaximumMatching withoutLast = branchMatching(branch, size - 1, -1);
+        return current + withoutLast.solve();
+    };
+    if (!takesNothing(current, mostLeavingLast(current))) {
+        return false;
+    }
     // Odd, or more passed over than not: no complete pairing, and at most this many pairs.
     const int mostShort = std::min((size - 1) / 2, branch.ahead);
-    if ((size % 2 == 1 || size - branch.ahead > branch.ahead) && takesNothing(current + mostShort) &&
+    if ((size % 2 == 1 || size - branch.ahead > branch.ahead) &&
+        takesNothing(current + mostShort, mostLeavingLast(current + mostShort)) &&
         !clubRefusalPossible(branch, mostShort)) {
         return true;
     }
     MaximumMatching matching = branchMatching(branch, -1, -1);
     const int most = matching.solve();
-    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(branch, most);
+    return !matching.perfect() && takesNothing(current + most, mostLeavingLast(current + most)) &&
+           !clubRefusalPossible(branch, most);
 }
 
 TrySearch::BranchPlayers TrySearch::branchPlayers() const {
