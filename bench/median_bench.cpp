@@ -80,8 +80,6 @@ BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})
 BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
-// This field does not finish yet: one median group of 120 defeats the search's bound.
-// Leave it out with --benchmark_filter=-players300 until the search is mended.
 BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -15,8 +15,12 @@ namespace swiss::engines::median {
 // are those of the plain search.
 struct Shortcuts {
     bool matchingBound = true;
+    // The bound counts only the pairs the branch can still make: a position that the search
+    // passed over is taken, if at all, by a later one, never by another passed over. So the
+    // bound holds early too, and every branch is worth looking at, however many are free.
+    bool passedOverBound = true;
 
-    static Shortcuts none() { return {false}; }
+    static Shortcuts none() { return {false, false}; }
 };
 
 struct MedianInputs {

@@ -35,17 +35,59 @@ bool BestPairing::wantsAnotherPass(int groupSize) const {
     return 2 * pairCount() < groupSize - 1 || cost > 0.3F;
 }
 
-bool Rating::wouldTakeNothing(int mostPairs, const std::vector<int>& partners, int candidate, bool relaxed) const {
-    if (mostPairs != best_.pairCount()) {
-        return mostPairs < best_.pairCount();
+int Rating::pairsLeavingFullList() const {
+    if (setting_.part == Part::Median) {
+        return -1;
+    }
+    const int n = group_.size();
+    return n >= unpairedCapacity && (n - unpairedCapacity) % 2 == 0 ? (n - unpairedCapacity) / 2 : -1;
+}
+
+bool Rating::wouldTakeNothing(const BranchReach& reach, const std::vector<int>& partners, int candidate,
+                              bool relaxed) const {
+    const int best = best_.pairCount();
+    if (reach.mostPairs < best) {
+        return true;
     }
     if (setting_.part == Part::Median) {
+        return reach.mostPairs == best;
+    }
+    const int fewest = std::max(reach.fewestPairs, best);
+    if (!leavesNoMark(fewest, reach.mostPairs)) {
+        return false;
+    }
+    if (alwaysOverfull(reach, fewest)) {
         return true;
+    }
+    if (reach.mostPairs > best) {
+        return false;
     }
     // Every pairing with as many pairs leaves as many over, so the list of those left over
     // ends up as long whichever of them is rated last.
     return !(leftoverCostAtLeast(partners, candidate, relaxed) < best_.cost) &&
            floatersPlacedNoBetter(partners, candidate);
+}
+
+// A rating that gets past the pair count marks the floater sums nought when no floaters
+// came in, and lists who is left over; the end of a search reads whether fewer than two
+// are. Ratings of `fewestPairs` to `mostPairs` pairs must leave both as they stand.
+bool Rating::leavesNoMark(int fewestPairs, int mostPairs) const {
+    if (setting_.weighedFloaters == 0 && (best_.floaterSquares != 0 || best_.floaterDepths != 0)) {
+        return false;
+    }
+    const bool fewListed = listedUnpaired() < 2;
+    const auto fewLeft = [&](int pairs) { return group_.size() - 2 * pairs < 2; };
+    return fewLeft(fewestPairs) == fewListed && fewLeft(mostPairs) == fewListed;
+}
+
+// More left over than a full list, or a full list that does not reach the last position,
+// is not rated: so every pairing of the branch from `fewestPairs` pairs on.
+bool Rating::alwaysOverfull(const BranchReach& reach, int fewestPairs) const {
+    if (group_.size() - 2 * reach.mostPairs < unpairedCapacity) {
+        return false;
+    }
+    const int full = pairsLeavingFullList();
+    return full < fewestPairs || full > reach.mostLeavingLast;
 }
 
 // What the players certainly left over cost at the least: each weighed as if listed last.

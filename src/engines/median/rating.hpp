@@ -39,6 +39,14 @@ struct BestPairing {
     [[nodiscard]] bool wantsAnotherPass(int groupSize) const;
 };
 
+// The pair counts of the pairings a branch of the search can reach, and how many pairs at
+// most those that leave the last position over have (-1 when none can).
+struct BranchReach {
+    int fewestPairs = 0;
+    int mostPairs = 0;
+    int mostLeavingLast = -1;
+};
+
 // Rates the pairings the search reaches and keeps the best of the group: more pairs first,
 // then the cheaper leftover, then the incoming floaters paired higher up.
 class Rating {
@@ -49,12 +57,15 @@ public:
     // `partners` by position: free, declared unpaired or the partner position.
     void rate(const std::vector<PositionPair>& pairs, const std::vector<int>& partners, bool relaxed);
 
-    // Whether every pairing reached from `partners` (free, declared unpaired or paired, the
-    // float candidate left out) with at most `mostPairs` pairs would be turned away: on its
-    // pairs, or, with as many pairs as the best, on the leftover it cannot make cheaper and
-    // the floaters it cannot place better.
-    [[nodiscard]] bool wouldTakeNothing(int mostPairs, const std::vector<int>& partners, int candidate,
+    // Whether every pairing that a branch reaches from `partners` (free, declared unpaired
+    // or paired, the float candidate left out) would be turned away and leave nothing of
+    // itself: on its pairs, as leaving too many over, or, with as many pairs as the best, on
+    // the leftover it cannot make cheaper and the floaters it cannot place better.
+    [[nodiscard]] bool wouldTakeNothing(const BranchReach& reach, const std::vector<int>& partners, int candidate,
                                         bool relaxed) const;
+    // With this many pairs a pairing leaves a full list over, which is rated only when it
+    // reaches the last position; -1 when no pair count does or nothing is listed.
+    [[nodiscard]] int pairsLeavingFullList() const;
     // How many players the last rating that got that far listed unpaired.
     [[nodiscard]] int listedUnpaired() const { return static_cast<int>(unpaired_.size()); }
     [[nodiscard]] const BestPairing& best() const { return best_; }
@@ -65,6 +76,8 @@ public:
 private:
     // Lists the positions left unpaired; false when there are too many.
     bool listUnpaired(const std::vector<int>& partners);
+    [[nodiscard]] bool leavesNoMark(int fewestPairs, int mostPairs) const;
+    [[nodiscard]] bool alwaysOverfull(const BranchReach& reach, int fewestPairs) const;
     [[nodiscard]] float leftoverCost(bool relaxed) const;
     [[nodiscard]] float leftoverCostAtLeast(const std::vector<int>& partners, int candidate, bool relaxed) const;
     [[nodiscard]] bool floatersPlacedNoBetter(const std::vector<int>& partners, int candidate) const;

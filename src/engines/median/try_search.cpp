@@ -1,9 +1,8 @@
 #include "engines/median/try_search.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
-
-#include "engines/frame/maximum_matching.hpp"
 
 namespace swiss::engines::median {
 namespace {
@@ -22,10 +21,9 @@ constexpr std::array<std::array<int, 8>, Categories::count> partnerOrder = {{
 }};
 constexpr int exhausted = 9;
 
-// Bounding a branch costs a matching over its free players; beyond this many it is not
-// worth it, for the plain search rarely comes back that far.
+// Without knowing who was passed over, the bound rarely holds early in a search: a branch is
+// then looked at only with this many free, and where a pair was just made only near the end.
 constexpr int mostFreeToBound = 64;
-// Where a new pair was just made the branch is looked at only near the end of the search.
 constexpr int mostFreeToBoundOnArrival = 16;
 
 }  // namespace
@@ -60,7 +58,7 @@ bool TrySearch::run(int candidate) {
         Next next = Next::Step;
         switch (halt) {
             case Halt::Arrived:
-                next = freeCount_ <= mostFreeToBoundOnArrival ? Next::Resume : Next::Step;
+                next = shortcuts_.passedOverBound || freeCount_ <= mostFreeToBoundOnArrival ? Next::Resume : Next::Step;
                 break;
             case Halt::Exhausted:
                 next = onExhausted();
@@ -222,51 +220,112 @@ void TrySearch::resetAfter(int index) {
     }
 }
 
-// Nothing the branch could reach would be rated: the free players cannot all be paired, so
-// the search would only come back, no club refusal can change its course, and even their
-// most pairs would leave the pairing below the best. Looked at where a maker goes on after a
-// pair came back, which is where the plain search starts walking a dead end.
+// Nothing the branch could reach would be rated: its free players cannot all be paired, so
+// it ends no search and only comes back, no club refusal can change its course, and even
+// their most pairs would leave the pairing below the best or too many over to be rated. The branch is what follows from
+// here until the last pair made before it comes back; after a try's first take-back it is
+// looked at where a maker goes on after a pair came back and where a pair was just made.
+//
+// Nobody is declared unpaired inside a branch (that happens only right after the last one
+// declared, which is the current index or none). A free position visited before the current
+// index ran out of partners when its turn came and is stepped again only when a pair made
+// before it comes back, which ends the branch. So every pair the branch makes has a maker at
+// the current index or later, and two positions passed over are never paired together, nor
+// tested together for the club rule.
 bool TrySearch::branchIsHopeless() {
-    if (!shortcuts_.matchingBound || !tookBack_ || freeCount_ > mostFreeToBound) {
+    if (!shortcuts_.matchingBound || !tookBack_) {
+        return false;
+    }
+    if (!shortcuts_.passedOverBound && freeCount_ > mostFreeToBound) {
         return false;
     }
     const int current = static_cast<int>(pairs_.size());
-    const auto takesNothing = [&](int mostPairs) {
-        return rating_.wouldTakeNothing(mostPairs, partners_, candidate_, test_.relaxed());
+    const auto takesNothing = [&](int mostPairs, int mostLeavingLast) {
+        return rating_.wouldTakeNothing({current, mostPairs, mostLeavingLast}, partners_, candidate_, test_.relaxed());
     };
-    if (!takesNothing(current)) {
+    const BranchPlayers branch = branchPlayers();
+    const int size = static_cast<int>(branch.free.size());
+    const auto mostLeavingLast = [&](int mostPairs) {
+        if (n_ == candidate_ || partnerOf(n_) == partner::declaredUnpaired) {
+            return mostPairs;
+        }
+        if (partnerOf(n_) != partner::free) {
+            return -1;
+        }
+        // Only a full list that reaches the last position is rated, so it matters how many
+        // pairs leave him over when that many could be made.
+        const int full = rating_.pairsLeavingFullList();
+        if (full <= current || full > mostPairs) {
+            return mostPairs;
+        }
+        MaximumMatching withoutLast = branchMatching(branch, size - 1, -1);
+        return current + withoutLast.solve();
+    };
+    if (!takesNothing(current, mostLeavingLast(current))) {
         return false;
     }
-    const std::vector<int> free = freeToPair();
-    const int size = static_cast<int>(free.size());
-    // Pairs that leave somebody over: at most this many.
-    const int mostShort = (size - 1) / 2;
-    MaximumMatching matching(size);
-    for (std::size_t a = 0; a < free.size(); ++a) {
-        for (std::size_t b = a + 1; b < free.size(); ++b) {
-            if (test_.mayPair(free[a], free[b])) {
-                matching.addEdge(static_cast<int>(a), static_cast<int>(b));
+    // Odd, or more passed over than not: no complete pairing, and at most this many pairs.
+    const int mostShort = std::min((size - 1) / 2, branch.ahead);
+    if ((size % 2 == 1 || size - branch.ahead > branch.ahead) &&
+        takesNothing(current + mostShort, mostLeavingLast(current + mostShort)) &&
+        !clubRefusalPossible(branch, mostShort)) {
+        return true;
+    }
+    MaximumMatching matching = branchMatching(branch, -1, -1);
+    const int most = matching.solve();
+    return !matching.perfect() && takesNothing(current + most, mostLeavingLast(current + most)) &&
+           !clubRefusalPossible(branch, most);
+}
+
+TrySearch::BranchPlayers TrySearch::branchPlayers() const {
+    BranchPlayers branch;
+    for (int p = 1; p <= n_; ++p) {
+        if (isFree(p) && p != candidate_) {
+            const bool passed = shortcuts_.passedOverBound && indexOf_[static_cast<std::size_t>(p)] < index_;
+            branch.free.push_back(p);
+            branch.passedOver.push_back(passed);
+            branch.ahead += passed ? 0 : 1;
+        }
+    }
+    return branch;
+}
+
+// The pairs the branch could make among its free players, leaving out the two at `skipA` and
+// `skipB` (indices into the free list, or -1).
+MaximumMatching TrySearch::branchMatching(const BranchPlayers& branch, int skipA, int skipB) {
+    const int size = static_cast<int>(branch.free.size());
+    std::vector<int> vertex(branch.free.size(), -1);
+    int vertices = 0;
+    for (int a = 0; a < size; ++a) {
+        if (a != skipA && a != skipB) {
+            vertex[static_cast<std::size_t>(a)] = vertices++;
+        }
+    }
+    MaximumMatching matching(vertices);
+    for (std::size_t a = 0; a < branch.free.size(); ++a) {
+        for (std::size_t b = a + 1; b < branch.free.size(); ++b) {
+            if (vertex[a] >= 0 && vertex[b] >= 0 && !(branch.passedOver[a] && branch.passedOver[b]) &&
+                test_.mayPair(branch.free[a], branch.free[b])) {
+                matching.addEdge(vertex[a], vertex[b]);
             }
         }
     }
-    if (size % 2 == 1 && takesNothing(current + mostShort) && !clubRefusalPossible(free, mostShort)) {
-        return true;
-    }
-    const int most = matching.solve();
-    return !matching.perfect() && takesNothing(current + most) && !clubRefusalPossible(free, most);
+    return matching;
 }
 
 // Two of one club are tested on a covered board only when both are still free once enough
 // pairs stand, so the others must be able to make up the difference.
-bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int freePairs) {
+bool TrySearch::clubRefusalPossible(const BranchPlayers& branch, int freePairs) {
     const int current = static_cast<int>(pairs_.size());
     if (!test_.clubRuleLive(test_.boardNumber(current + freePairs))) {
         return false;
     }
     const int missing = test_.pairsBeforeClubRule() - current;
+    const std::vector<int>& free = branch.free;
     for (std::size_t a = 0; a < free.size(); ++a) {
         for (std::size_t b = a + 1; b < free.size(); ++b) {
-            if (!test_.sameClub(free[a], free[b])) {
+            // Two passed over are never tested against each other.
+            if (!test_.sameClub(free[a], free[b]) || (branch.passedOver[a] && branch.passedOver[b])) {
                 continue;
             }
             // Two players out take two pairs at most from the others' pairs, and never add one.
@@ -276,36 +335,13 @@ bool TrySearch::clubRefusalPossible(const std::vector<int>& free, int freePairs)
             if (missing > freePairs) {
                 return false;
             }
-            std::vector<int> others;
-            for (std::size_t c = 0; c < free.size(); ++c) {
-                if (c != a && c != b) {
-                    others.push_back(free[c]);
-                }
-            }
-            MaximumMatching rest(static_cast<int>(others.size()));
-            for (std::size_t c = 0; c < others.size(); ++c) {
-                for (std::size_t d = c + 1; d < others.size(); ++d) {
-                    if (test_.mayPair(others[c], others[d])) {
-                        rest.addEdge(static_cast<int>(c), static_cast<int>(d));
-                    }
-                }
-            }
+            MaximumMatching rest = branchMatching(branch, static_cast<int>(a), static_cast<int>(b));
             if (rest.solve() >= missing) {
                 return true;
             }
         }
     }
     return false;
-}
-
-std::vector<int> TrySearch::freeToPair() const {
-    std::vector<int> free;
-    for (int p = 1; p <= n_; ++p) {
-        if (isFree(p) && p != candidate_) {
-            free.push_back(p);
-        }
-    }
-    return free;
 }
 
 TrySearch::Next TrySearch::skipBranch() {

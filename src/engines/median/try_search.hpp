@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engines/frame/maximum_matching.hpp"
 #include "engines/median/group_pairing.hpp"
 
 namespace swiss::engines::median {
@@ -50,10 +51,17 @@ private:
 
     void resetAfter(int index);
     [[nodiscard]] bool branchIsHopeless();
-    [[nodiscard]] std::vector<int> freeToPair() const;
-    // Whether two of one club among `free` can meet a pair test while the rule covers it;
-    // `free` can make at most `freePairs` pairs.
-    [[nodiscard]] bool clubRefusalPossible(const std::vector<int>& free, int freePairs);
+    // The free positions of a branch, those passed over marked.
+    struct BranchPlayers {
+        std::vector<int> free;
+        std::vector<bool> passedOver;
+        int ahead = 0;
+    };
+    [[nodiscard]] BranchPlayers branchPlayers() const;
+    [[nodiscard]] MaximumMatching branchMatching(const BranchPlayers& branch, int skipA, int skipB);
+    // Whether two of one club among the free can meet a pair test while the rule covers it;
+    // they can make at most `freePairs` pairs.
+    [[nodiscard]] bool clubRefusalPossible(const BranchPlayers& branch, int freePairs);
     Next skipBranch();
 
     const std::vector<int>& order_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engines/median/group_pairing.hpp"
@@ -286,6 +287,33 @@ TEST(MedianRating, ASixteenthLeftoverBeforeTheEndIsNotRated) {
     best.reset();
     rating.rate({{17, 18, 17}}, partners, false);
     EXPECT_EQ(best.pairCount(), 0);
+}
+
+// Players who must all have Black cannot meet each other, so a group of them with a few free
+// of colour duties leaves too many over for most of its pairings to be rated at all; with the
+// last position paired even a full list is too many. Where no branch can reach a pairing that
+// is rated the search skips it, and the group ends with the pairing of the plain search, none
+// at all when every pairing leaves too many over.
+TEST(MedianSearch, PairingsLeavingTooManyOverAreSkippedWithTheSameBest) {
+    const std::vector<std::vector<int>> freeOfDuty = {{1, 2}, {3, 19}, {2, 20}, {4, 9, 20}};
+    for (const std::vector<int>& free : freeOfDuty) {
+        GroupBench bench(20, Part::Top);
+        for (int p = 1; p <= 20; ++p) {
+            bench.field[p].colourDifference = std::ranges::find(free, p) == free.end() ? 2 : 0;
+        }
+        BestPairing plain;
+        BestPairing bounded;
+        SearchCounts plainCounts;
+        SearchCounts boundedCounts;
+        GroupPairing(bench.group, bench.setting, {bench.rule, bench.progress, plainCounts}, Shortcuts::none(), plain)
+            .run(Pass::First);
+        GroupPairing(bench.group, bench.setting, {bench.rule, bench.progress, boundedCounts}, Shortcuts{}, bounded)
+            .run(Pass::First);
+        EXPECT_EQ(bounded.pairs.size(), plain.pairs.size()) << free.back();
+        EXPECT_EQ(bounded.partners, plain.partners) << free.back();
+        EXPECT_GT(boundedCounts.branchesSkipped, 0) << free.back();
+        EXPECT_LT(boundedCounts.pairTests * 100, plainCounts.pairTests) << free.back();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST(SeededTournaments, NobodyTwiceNoRematchNoInactivePlayer) {
 // pairing of their dead ends, hundreds of thousands of pair tests a tournament.
 std::vector<Setting> lateRounds() {
     std::vector<Setting> settings;
-    for (const auto& [players, seed] : {std::pair{16, 1}, {17, 5}, {19, 2}, {20, 2}, {21, 2}}) {
+    for (const auto& [players, seed] : {std::pair{16, 1}, {17, 5}, {19, 2}, {20, 2}, {21, 2}, {24, 1}}) {
         Setting s;
         s.plan.players = players;
         s.plan.seed = static_cast<std::uint64_t>(seed);
@@ -70,20 +71,27 @@ std::vector<Setting> lateRounds() {
     return settings;
 }
 
-TEST(SeededTournaments, TheShortcutGivesTheBoardsOfThePlainSearch) {
+TEST(SeededTournaments, TheShortcutsGiveTheBoardsOfThePlainSearch) {
     std::vector<Setting> settings = smallTournaments();
     const std::vector<Setting> late = lateRounds();
     settings.insert(settings.end(), late.begin(), late.end());
+    // The matching bound alone, then knowing who was passed over.
+    const std::array<Shortcuts, 2> shortcuts = {Shortcuts{true, false}, Shortcuts{}};
     SearchCounts plainCounts;
-    SearchCounts boundedCounts;
+    std::array<SearchCounts, 2> boundedCounts;
     for (const Setting& s : settings) {
         const testing::PlayedOut plain = playOut(s, Shortcuts::none(), &plainCounts);
-        const testing::PlayedOut bounded = playOut(s, {}, &boundedCounts);
-        EXPECT_EQ(bounded.rounds, plain.rounds) << "seed " << s.plan.seed << ", " << s.plan.players << " players";
+        for (std::size_t k = 0; k < shortcuts.size(); ++k) {
+            const testing::PlayedOut bounded = playOut(s, shortcuts[k], &boundedCounts[k]);
+            EXPECT_EQ(bounded.rounds, plain.rounds)
+                << "seed " << s.plan.seed << ", " << s.plan.players << " players, shortcuts " << k;
+        }
     }
     EXPECT_EQ(plainCounts.branchesSkipped, 0);
-    EXPECT_GT(boundedCounts.branchesSkipped, 0);
-    EXPECT_LT(boundedCounts.pairTests * 10, plainCounts.pairTests);
+    EXPECT_GT(boundedCounts[0].branchesSkipped, 0);
+    EXPECT_LT(boundedCounts[0].pairTests * 10, plainCounts.pairTests);
+    // Knowing who was passed over skips what the bound alone cannot.
+    EXPECT_LT(boundedCounts[1].pairTests, boundedCounts[0].pairTests);
 }
 
 }  // namespace
