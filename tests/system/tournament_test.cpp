@@ -2,19 +2,24 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engines/trial/director.hpp"
 #include "engines/trial/round_check.hpp"
+#include "store/records/player_files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using swiss::ControlRecord;
+using swiss::Column;
 using swiss::Phase;
 using swiss::engines::trial::checkPairedRound;
 using swiss::engines::trial::DialogueSystem;
 using swiss::engines::trial::Director;
+using swiss::engines::trial::Entrant;
 using swiss::engines::trial::seededEntrants;
 using swiss::engines::trial::SeededRandom;
 
@@ -22,26 +27,81 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("swiss-day-" + name + "-" + std::to_string(::getpid()));
 }
 
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string tail(const std::string& screen) {
+    constexpr std::size_t shown = 1500;
+    return screen.substr(screen.size() > shown ? screen.size() - shown : 0);
+}
+
 // Types a task at the main menu and expects the chain to end cleanly back there.
 void typeAtMenu(Director& director, const std::string& keys) {
     const auto run = director.type(keys);
-    ASSERT_EQ(run.status, 0) << run.screen.substr(run.screen.size() > 2000 ? run.screen.size() - 2000 : 0);
+    ASSERT_EQ(run.status, 0) << tail(run.screen);
 }
 
-// Pairs, checks and plays one round: the pairing is sound, the results complete it, and
-// posting counts it.
-void playRound(Director& director, DialogueSystem system, SeededRandom& random, const std::vector<int>& open = {}) {
+std::string enters(int count) {
+    return std::string(static_cast<std::size_t>(count), '\n');
+}
+
+// The player's entry of a posted round as his game history holds it.
+swiss::RoundEntry entryOf(Director& director, int player, int round) {
+    const auto histories = swiss::readHistoryFile(director.slot(), director.control().playerCount);
+    return swiss::GameHistory(histories.record(player)).entry(round);
+}
+
+long columnValue(Director& director, Column column, int player) {
+    return swiss::readColumn(director.slot(), column,
+                             director.control().playerCount)[static_cast<std::size_t>(player - 1)];
+}
+
+// Pairs the next round and checks it: nobody twice, no rematch, no inactive player, every
+// active player seated.
+void pairRound(Director& director, DialogueSystem system) {
     const int round = director.control().postedRounds + 1;
     typeAtMenu(director, director.pairKeys(system));
     ASSERT_EQ(director.control().phase, Phase::Paired) << "round " << round;
     const auto check = checkPairedRound(director.slot());
     EXPECT_TRUE(check.faults.empty()) << check.faults.front();
     EXPECT_TRUE(check.complete) << "round " << round << " left active players unpaired";
+}
+
+// Results typed for every board (the `open` ones left pending), then the round posted.
+void finishRound(Director& director, SeededRandom& random, const std::vector<int>& open = {}) {
+    const int round = director.control().postedRounds + 1;
     typeAtMenu(director, director.resultKeys(random, open));
     ASSERT_EQ(director.control().phase, Phase::ResultsEntered) << "round " << round;
     typeAtMenu(director, Director::postKeys());
     ASSERT_EQ(director.control().postedRounds, round);
     ASSERT_EQ(director.control().effectivePhase(), Phase::Unpaired);
+}
+
+void playRound(Director& director, DialogueSystem system, SeededRandom& random, const std::vector<int>& open = {}) {
+    pairRound(director, system);
+    if (!::testing::Test::HasFatalFailure()) {
+        finishRound(director, random, open);
+    }
+}
+
+// A list typed at the main menu that leaves a file holding a text it must show.
+struct ListCase {
+    const char* what;
+    std::string keys;
+    const char* file;
+    const char* shows = "Player 10";
+};
+
+void expectList(Director& director, const ListCase& list) {
+    const fs::path file = director.folder() / list.file;
+    fs::remove(file);
+    typeAtMenu(director, list.keys);
+    ASSERT_TRUE(fs::exists(file)) << list.what;
+    EXPECT_NE(contentOf(file).find(list.shows), std::string::npos) << list.what;
 }
 
 struct SystemCase {
@@ -55,19 +115,99 @@ protected:
     fs::path folder = scratch(GetParam().name);
 };
 
-TEST_P(WholeTournament, IsPlayedToTheEndFromTheKeyboard) {
+// A tournament day from the set-up to the wipe, every key typed at the main menu: 23
+// players, a late entry after round 2, a game left pending in round 3 and settled, a
+// withdrawal before round 4, a corrected result, every list and report file, a reset and
+// the wipe.
+TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
+    const DialogueSystem system = GetParam().system;
     Director director(SWISS_PROGRAMS, folder);
     constexpr int rounds = 5;
     typeAtMenu(director, director.enterPlayersKeys(seededEntrants(23, 7, 4), rounds));
     ASSERT_EQ(director.control().playerCount, 23);
     ASSERT_EQ(director.control().plannedRounds, rounds);
     SeededRandom random(11);
-    for (int r = 1; r <= rounds; ++r) {
-        playRound(director, GetParam().system, random);
-        if (HasFatalFailure()) {
-            return;
-        }
+    for (int r = 1; r <= 2; ++r) {
+        playRound(director, system, random);
+        ASSERT_FALSE(HasFatalFailure());
     }
+
+    // A late entry is paired from the next round on.
+    typeAtMenu(director, director.enterPlayersKeys({Entrant{"Late Comer", 1850, "Club 1"}}));
+    ASSERT_EQ(director.control().playerCount, 24);
+    ASSERT_EQ(director.control().activePlayers, 24);
+
+    // Board 1 stays open; posting counts it pending and the pending results settle it.
+    playRound(director, system, random, {1});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(director.control().pendingEntries, 0);
+    const int white = director.boards(swiss::scoresFile, 3).front().white;
+    EXPECT_EQ(entryOf(director, white, 3).result, '?');
+    typeAtMenu(director, "3\nN\n1\n1\nY\n");
+    EXPECT_EQ(director.control().pendingEntries, 0);
+    EXPECT_EQ(entryOf(director, white, 3).result, '+');
+
+    // A withdrawn player is not paired again.
+    constexpr int withdrawn = 5;
+    typeAtMenu(director, "5\n" + std::to_string(withdrawn) + "\nR\n0\n");
+    EXPECT_NE(columnValue(director, Column::Status, withdrawn), 0);
+    EXPECT_EQ(director.control().activePlayers, 23);
+    playRound(director, system, random);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Player 1's first game corrected to the other result: his history and score follow.
+    const swiss::RoundEntry first = entryOf(director, 1, 1);
+    ASSERT_TRUE(first.result == '+' || first.result == '-') << "a decided game to correct";
+    const char corrected = first.result == '+' ? '-' : '+';
+    const long scoreBefore = columnValue(director, Column::DecidedScore, 1);
+    const std::string colour = first.colour == 'W' ? "W" : "B";
+    typeAtMenu(director, "9\n3\n\n1\nY\n1\n" + std::to_string(first.opponentNumber()) + "\nY\n" + colour + "\n" +
+                             std::string(1, corrected) + "\nY\n0\n");
+    EXPECT_EQ(entryOf(director, 1, 1).result, corrected);
+    EXPECT_EQ(columnValue(director, Column::DecidedScore, 1), scoreBefore + (corrected == '+' ? 2 : -2));
+
+    pairRound(director, system);
+    ASSERT_FALSE(HasFatalFailure());
+    expectList(director, {"pairing list", "8\n1\n\n", "PAIRTXT.TN1"});
+    finishRound(director, random);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::vector<ListCase> lists = {
+        {"result list", "8\n2\n\n", "SCORTXT.TN1"},
+        {"cross table", "8\n3\n\n", "TABELTXT.TN1"},
+        {"standings", "8\n5\n1\n2\n\n", "RANGTXT.TN1"},
+        {"participants by rating", "8\n6\n5\n\n", "PLAYTXT.TN1"},
+        {"tournament report file", "8\n8\nOpen\nTown\nGER\n01.01.27\n05.01.27\n0\nSwiss\nArbiter\nDeputy\n90\n\n\n",
+         "FIDETABL.TN1"},
+        {"comma-separated rating report", "8\n8\nOpen\nTown\nGER\n01.01.27\n05.01.27\n0\nSwiss\nA\nD\n90\n\n\n",
+         "RATGREPO.TN1"},
+        {"cross table on the printer", "6\n3\n1\n" + enters(6), "LPT1"},
+        {"participants on the printer", "6\n6\n2\n" + enters(6), "LPT1"},
+        {"club list on the printer", "6\n7\n" + enters(6), "LPT1", "Club 1"},
+        {"pairing order list on the printer", "6\n4\n1\n\nY\n2\n" + enters(6), "LPT1"},
+        {"colour-seeker groups on the printer", "6\n4\n3\n\nY\n" + enters(6), "LPT1"},
+        {"standings on the printer", "6\n5\n1\n2\n" + enters(6), "LPT1"},
+    };
+    for (const ListCase& list : lists) {
+        expectList(director, list);
+    }
+
+    // The reset keeps the players and takes the tournament back before round 1.
+    typeAtMenu(director, "9\n8\nY\n");
+    EXPECT_EQ(director.control().postedRounds, 0);
+    EXPECT_EQ(director.control().playerCount, 24);
+    EXPECT_EQ(director.control().activePlayers, 24);
+    EXPECT_FALSE(fs::exists(folder / "PAIRS.TN1"));
+
+    pairRound(director, system);
+    finishRound(director, random);
+    ASSERT_FALSE(HasFatalFailure());
+    // The wipe leaves an empty slot.
+    typeAtMenu(director, "9\n9\nY\n");
+    EXPECT_EQ(director.control().playerCount, 0);
+    EXPECT_FALSE(fs::exists(folder / "NAMEN.TN1"));
+    EXPECT_FALSE(fs::exists(folder / "PLAYERS.TN1"));
+    EXPECT_TRUE(fs::exists(folder / "STEUER.TN1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySystem, WholeTournament,

@@ -48,7 +48,7 @@ ControlRecord Director::control() {
 }
 
 SuiteRun Director::type(std::string_view typed, std::string_view program) {
-    SuiteRun run = runSuite(programs_, folder_, program, typed);
+    SuiteRun run = runSuite(programs_, folder_, program, typed, secondsAllowed_);
     directory_.emplace(folder_);
     return run;
 }
@@ -77,9 +77,10 @@ std::string Director::enterPlayersKeys(const std::vector<Entrant>& entrants, int
     return keys + line("0");
 }
 
-std::string Director::pairKeys(DialogueSystem system) {
+std::string Director::pairKeys(DialogueSystem system, int clubRuleBoard) {
     const bool first = control().postedRounds == 0;
-    std::string keys = line("1") + line(std::string(1, static_cast<char>(system))) + line("") + line(first ? "W" : "Y");
+    std::string keys = line("1") + line(std::string(1, static_cast<char>(system))) +
+                       line(clubRuleBoard > 0 ? std::to_string(clubRuleBoard) : "") + line(first ? "W" : "Y");
     if (system == DialogueSystem::TopDown) {
         for (int k = 0; k < 20; ++k) {
             keys += line("Y");

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] Slot slot() { return {*directory_, 1}; }
     [[nodiscard]] ControlRecord control();
 
+    // Every later chain still running after this many seconds is ended (0: no limit).
+    void limitEachRun(unsigned seconds) { secondsAllowed_ = seconds; }
     // Starts a program of the suite (MAINDESK, unless named) with these lines typed.
     SuiteRun type(std::string_view typed, std::string_view program = "MAINDESK");
 
@@ -53,10 +55,10 @@ public:
     // From the main menu: enter the players (the start screen offers it at once; later
     // through the administration menu), optionally set the planned rounds, back.
     std::string enterPlayersKeys(const std::vector<Entrant>& entrants, int plannedRounds = 0);
-    // From the main menu: pair the next round under a system, club rule off, the top seed
-    // White in round 1, relaxed colour rules later. A few extra yes answers take the
+    // From the main menu: pair the next round under a system, the club rule from this board
+    // on (0: off), the top seed White in round 1, relaxed colour rules later. A few extra yes answers take the
     // top-down search's pairing when it asks; the main menu reads any left over as a redraw.
-    std::string pairKeys(DialogueSystem system);
+    std::string pairKeys(DialogueSystem system, int clubRuleBoard = 0);
     // From the main menu: a result for every open board of the round being played, drawn
     // from the seed by the rating difference, then back; `open` boards get the key for a
     // game still open instead.
@@ -71,6 +73,7 @@ private:
     std::filesystem::path folder_;
     std::optional<Directory> directory_;  // read afresh after every run: it knows the names on disk
     std::set<std::string> clubs_;         // the clubs typed in so far
+    unsigned secondsAllowed_ = 0;
 };
 
 }  // namespace swiss::engines::trial

@@ -26,7 +26,7 @@ std::filesystem::path writeTyped(const std::filesystem::path& folder, std::strin
 }
 
 [[noreturn]] void startChild(const std::filesystem::path& program, const std::filesystem::path& folder,
-                             const std::filesystem::path& input, int output) {
+                             const std::filesystem::path& input, int output, unsigned secondsAllowed) {
     const int keyboard = ::open(input.c_str(), O_RDONLY);
     if (keyboard < 0 || ::chdir(folder.c_str()) != 0) {
         ::_exit(127);
@@ -37,6 +37,8 @@ std::filesystem::path writeTyped(const std::filesystem::path& folder, std::strin
     ::close(keyboard);
     ::close(output);
     const std::string name = program.filename().string();
+    // The alarm outlives the programs' starts of one another, so it bounds the whole chain.
+    ::alarm(secondsAllowed);
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};  // NOLINT: execv's signature
     ::execv(program.c_str(), arguments);
     ::_exit(127);
@@ -45,7 +47,7 @@ std::filesystem::path writeTyped(const std::filesystem::path& folder, std::strin
 }  // namespace
 
 SuiteRun runSuite(const std::filesystem::path& programs, const std::filesystem::path& folder, std::string_view program,
-                  std::string_view typed) {
+                  std::string_view typed, unsigned secondsAllowed) {
     const std::filesystem::path input = writeTyped(folder, typed);
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) {
@@ -59,7 +61,7 @@ SuiteRun runSuite(const std::filesystem::path& programs, const std::filesystem::
     }
     if (child == 0) {
         ::close(pipe[0]);
-        startChild(programs / std::string(program), folder, input, pipe[1]);
+        startChild(programs / std::string(program), folder, input, pipe[1], secondsAllowed);
     }
     ::close(pipe[1]);
     SuiteRun run;

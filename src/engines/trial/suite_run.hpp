@@ -18,8 +18,9 @@ struct SuiteRun {
 };
 
 // Starts `program` from `programs` in `folder` with `typed` as the keyboard, and waits for
-// the chain of programs to end; the chain ends when the typed lines run out.
+// the chain of programs to end; the chain ends when the typed lines run out. With a limit,
+// a chain still running after that many seconds is ended by a signal.
 SuiteRun runSuite(const std::filesystem::path& programs, const std::filesystem::path& folder, std::string_view program,
-                  std::string_view typed);
+                  std::string_view typed, unsigned secondsAllowed = 0);
 
 }  // namespace swiss::engines::trial
