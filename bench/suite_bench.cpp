@@ -63,6 +63,32 @@ Director enterField(const Tournament& field, const std::string& name, Played& pl
     return director;
 }
 
+// Who sits the next round out, drawn afresh each round as the engines' benchmarks do: the
+// director withdraws them and reinstates those who sat the last round out.
+void drawAbsences(Director& director, const Tournament& field, SeededRandom& random, std::vector<int>& absent,
+                  Played& played) {
+    std::vector<int> now;
+    for (int p = 1; p <= field.players; ++p) {
+        if (random.below(100) < field.absentPercent) {
+            now.push_back(p);
+        }
+    }
+    std::vector<int> back;
+    for (const int p : absent) {
+        if (std::find(now.begin(), now.end(), p) == now.end()) {
+            back.push_back(p);
+        }
+    }
+    std::vector<int> leaving;
+    for (const int p : now) {
+        if (std::find(absent.begin(), absent.end(), p) == absent.end()) {
+            leaving.push_back(p);
+        }
+    }
+    measured(director, Director::statusKeys(leaving, back), played);
+    absent = now;
+}
+
 // Pairs, checks, enters and posts one round; false when the round could not be paired.
 bool playRound(Director& director, DialogueSystem system, const Tournament& field, SeededRandom& random,
                Played& played) {
@@ -89,17 +115,22 @@ void report(benchmark::State& state, const Played& played) {
     state.counters["posted"] = played.posted;
 }
 
-// A whole tournament typed at the main menu: the players entered, then every round paired
-// under the system, its results entered and the round posted. A round's time runs from the
-// main menu's start with the pairing keys, through LINEUP, the engine and BOARDSEQ, to the
-// main menu's end when the keys run out; the peak is the largest resident size of any
-// program of any chain.
+// A whole tournament typed at the main menu: the players entered, then before every round a
+// few withdrawn and the last round's absentees back, the round paired under the system, its
+// results entered and the round posted. A round's time runs from the main menu's start with
+// the pairing keys, through LINEUP, the engine and BOARDSEQ, to the main menu's end when the
+// keys run out; the peak is the largest resident size of any program of any chain.
 void pairWholeTournament(benchmark::State& state, DialogueSystem system, const Tournament& field) {
     Played played;
     for (auto _ : state) {
         Director director = enterField(field, std::to_string(field.players), played);
         SeededRandom random(seed);
-        for (int r = 1; r <= field.rounds && playRound(director, system, field, random, played); ++r) {
+        std::vector<int> absent;
+        for (int r = 1; r <= field.rounds; ++r) {
+            drawAbsences(director, field, random, absent, played);
+            if (!playRound(director, system, field, random, played)) {
+                break;
+            }
         }
         played.posted = director.control().postedRounds;
         fs::remove_all(director.folder());

@@ -101,7 +101,7 @@ void expectList(Director& director, const ListCase& list) {
     fs::remove(file);
     typeAtMenu(director, list.keys);
     ASSERT_TRUE(fs::exists(file)) << list.what;
-    EXPECT_NE(contentOf(file).find(list.shows), std::string::npos) << list.what;
+    EXPECT_NE(contentOf(file).find(list.shows), std::string::npos) << list.what << "\n" << tail(contentOf(file));
 }
 
 struct SystemCase {
@@ -208,6 +208,90 @@ TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
     EXPECT_FALSE(fs::exists(folder / "NAMEN.TN1"));
     EXPECT_FALSE(fs::exists(folder / "PLAYERS.TN1"));
     EXPECT_TRUE(fs::exists(folder / "STEUER.TN1"));
+}
+
+// The programs a tournament day does not reach on its own road, each started as a director
+// starts it: by the menus where they have an item, by hand in the folder where they have
+// none (the colour table, the rating copy, the standings export).
+TEST(EveryProgram, IsStartedAsADirectorStartsIt) {
+    const fs::path folder = scratch("programs");
+    Director director(SWISS_PROGRAMS, folder);
+    typeAtMenu(director, director.enterPlayersKeys(seededEntrants(12, 3, 3), 4));
+    SeededRandom random(5);
+    playRound(director, DialogueSystem::ColourSeeker, random);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Title lines and rules.
+    typeAtMenu(director, "9\n6\n1\nTown Open 2027\n0\n");
+    EXPECT_NE(contentOf(folder / "TEXTE.TN1").find("Town Open 2027"), std::string::npos);
+    EXPECT_NE(director.type("").screen.find("Town Open 2027"), std::string::npos);
+    typeAtMenu(director, "9\n7\n6\n50\n0\n");
+    EXPECT_EQ(director.control().promptInterval, 50);
+
+    // A pairing discarded and typed again by hand is the pairing the engine made.
+    pairRound(director, DialogueSystem::ColourSeeker);
+    ASSERT_FALSE(HasFatalFailure());
+    const int round = director.control().postedRounds + 1;
+    const auto engine = director.boards(swiss::pairsFile, round);
+    typeAtMenu(director, "1\n");
+    ASSERT_EQ(director.control().effectivePhase(), Phase::Unpaired);
+    std::string byHand = "9\n4\n2\n";
+    for (const auto& board : engine) {
+        byHand += std::to_string(board.white) + "\n" + std::to_string(board.black) + "\nY\n";
+    }
+    typeAtMenu(director, byHand + "9\n" + enters(4));
+    ASSERT_EQ(director.control().phase, Phase::Paired);
+    const auto typed = director.boards(swiss::pairsFile, round);
+    ASSERT_EQ(typed.size(), engine.size());
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        EXPECT_EQ(typed[k].white, engine[k].white) << "board " << k + 1;
+        EXPECT_EQ(typed[k].black, engine[k].black) << "board " << k + 1;
+    }
+
+    // A pending game shows on the printer's pending list.
+    finishRound(director, random, {2});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(director.control().pendingEntries, 0);
+    expectList(director, {"pending games on the printer", "6\n8\n" + enters(6), "LPT1", "Round  2"});
+    typeAtMenu(director, "3\nN\n1\n=\nY\n");
+    ASSERT_EQ(director.control().pendingEntries, 0);
+
+    const std::string first = swiss::withoutFiller(swiss::readRecordFile(director.slot(), swiss::namesFile).record(1));
+    const std::vector<ListCase> lists = {
+        {"club standings", "9\n5\n3\n" + enters(6), "LPT1", "Club 1"},
+        {"game reports", "6\n10\n1\nTown\nY\n01.01.27\nY\nArbiter\nY\nChief\nY\n1\n12\n0\n" + enters(4), "LPT1",
+         first.c_str()},
+    };
+    for (const ListCase& list : lists) {
+        expectList(director, list);
+    }
+    const auto card = director.type("7\n6\n1\n0\n");
+    EXPECT_EQ(card.status, 0);
+    EXPECT_NE(card.screen.find(first), std::string::npos) << tail(card.screen);
+
+    // The standings export has no menu item: the hand-over code set by hand starts it.
+    swiss::ControlRecord control = director.control();
+    control.handOver = swiss::HandOver::Export;
+    swiss::Slot slot = director.slot();
+    swiss::writeControlRecord(slot, control);
+    const auto exported = director.type(enters(2), "STANDGEN");
+    EXPECT_EQ(exported.status, 0) << tail(exported.screen);
+    ASSERT_TRUE(fs::exists(folder / "INTDAT.TN1"));
+    EXPECT_NE(contentOf(folder / "INTDAT.TN1").find(first), std::string::npos);
+
+    // The colour table is written again as the set-up wrote it.
+    const std::string table = contentOf(folder / "FARBFILE.TNX");
+    fs::remove(folder / "FARBFILE.TNX");
+    EXPECT_EQ(director.type("", "HUETABLE").status, 0);
+    EXPECT_EQ(contentOf(folder / "FARBFILE.TNX"), table);
+
+    // The rating copy counts the players in the rating file's counter record.
+    EXPECT_EQ(director.type("", "RATECOPY").status, 0);
+    const std::string counter =
+        swiss::readRecordFile(director.slot(), swiss::ratingsFile).record(swiss::lowCounterRecord);
+    ASSERT_EQ(counter.size(), 2U);
+    EXPECT_EQ(static_cast<unsigned char>(counter[0]) + 256 * static_cast<unsigned char>(counter[1]), 12);
+    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySystem, WholeTournament,

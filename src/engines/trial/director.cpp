@@ -112,6 +112,17 @@ std::string Director::resultKeys(SeededRandom& random, const std::vector<int>& o
     return typed + line("Q");
 }
 
+std::string Director::statusKeys(const std::vector<int>& withdraw, const std::vector<int>& reinstate) {
+    std::string keys = line("5");
+    for (const int player : withdraw) {
+        keys += line(std::to_string(player)) + line("R");
+    }
+    for (const int player : reinstate) {
+        keys += line(std::to_string(player)) + line("T");
+    }
+    return keys + line("0");
+}
+
 std::vector<BoardRecord> Director::boards(const RecordLayout& file, int round) {
     return readBoards(slot(), file, control(), round);
 }

@@ -64,6 +64,8 @@ public:
     // game still open instead.
     std::string resultKeys(SeededRandom& random, const std::vector<int>& open = {});
     static std::string postKeys() { return "4\n"; }
+    // From the main menu: these players withdraw, those take part again, back.
+    static std::string statusKeys(const std::vector<int>& withdraw, const std::vector<int>& reinstate);
 
     // The boards of a round in PAIRS or SCORES.
     std::vector<BoardRecord> boards(const RecordLayout& file, int round);
