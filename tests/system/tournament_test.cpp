@@ -210,6 +210,46 @@ TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
     EXPECT_TRUE(fs::exists(folder / "STEUER.TN1"));
 }
 
+// The largest tournament the suite keeps, 999 players in 17 rounds, runs to its end under
+// each system through the real programs, every round sound; the standings list ranks
+// everybody. Under the sanitizers, which slow every program many times over, a field of 300
+// in 13 rounds stands in. In memory where the machine has it: 500 results a round, each
+// saved as it is typed, would otherwise wait for the disk.
+class LargestTournament : public ::testing::TestWithParam<SystemCase> {
+protected:
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                      ("swiss-largest-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
+};
+
+TEST_P(LargestTournament, RunsToTheEndUnderEachSystem) {
+#ifdef SWISS_SANITIZED
+    constexpr int players = 300;
+    constexpr int rounds = 13;
+#else
+    constexpr int players = swiss::maxPlayers;
+    constexpr int rounds = swiss::maxRounds;
+#endif
+    Director director(SWISS_PROGRAMS, folder);
+    typeAtMenu(director, director.enterPlayersKeys(seededEntrants(players, 1, 40), rounds));
+    ASSERT_EQ(director.control().playerCount, players);
+    SeededRandom random(1);
+    for (int r = 1; r <= rounds; ++r) {
+        playRound(director, GetParam().system, random);
+        ASSERT_FALSE(HasFatalFailure()) << "round " << r;
+    }
+    EXPECT_EQ(director.control().postedRounds, rounds);
+    typeAtMenu(director, "8\n5\n1\n2\n\n");
+    const std::string standings = contentOf(folder / "RANGTXT.TN1");
+    EXPECT_NE(standings.find("\n" + std::to_string(players) + ". Player"), std::string::npos) << tail(standings);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySystem, LargestTournament,
+                         ::testing::Values(SystemCase{"median", DialogueSystem::Median},
+                                           SystemCase{"topdown", DialogueSystem::TopDown},
+                                           SystemCase{"seeker", DialogueSystem::ColourSeeker}),
+                         [](const ::testing::TestParamInfo<SystemCase>& each) { return std::string(each.param.name); });
+
 // The programs a tournament day does not reach on its own road, each started as a director
 // starts it: by the menus where they have an item, by hand in the folder where they have
 // none (the colour table, the rating copy, the standings export).
