@@ -34,6 +34,7 @@ fs::path scratch(const std::string& name) {
 // What a whole tournament cost, step by step.
 struct Played {
     std::vector<double> pairing;
+    std::vector<double> pairingCpu;
     std::vector<double> posting;
     long peakKiB = 0;
     int unsoundRounds = 0;
@@ -92,7 +93,9 @@ void drawAbsences(Director& director, const Tournament& field, SeededRandom& ran
 // Pairs, checks, enters and posts one round; false when the round could not be paired.
 bool playRound(Director& director, DialogueSystem system, const Tournament& field, SeededRandom& random,
                Played& played) {
-    played.pairing.push_back(measured(director, director.pairKeys(system, field.clubRuleBoard), played).milliseconds);
+    const SuiteRun pairing = measured(director, director.pairKeys(system, field.clubRuleBoard), played);
+    played.pairing.push_back(pairing.milliseconds);
+    played.pairingCpu.push_back(pairing.cpuMilliseconds);
     if (director.control().phase != Phase::Paired) {
         ++played.unpairedRounds;
         return false;
@@ -106,6 +109,7 @@ bool playRound(Director& director, DialogueSystem system, const Tournament& fiel
 
 void report(benchmark::State& state, const Played& played) {
     reportRounds(state, played.pairing);
+    reportRounds(state, played.pairingCpu, "cpu_");
     state.counters["median_post_ms"] = spreadOf(played.posting).median;
     state.counters["peak_kib"] = static_cast<double>(played.peakKiB);
     state.counters["unsound_rounds"] = played.unsoundRounds;
@@ -122,7 +126,7 @@ void report(benchmark::State& state, const Played& played) {
 // keys run out; the peak is the largest resident size of any program of any chain.
 void pairWholeTournament(benchmark::State& state, DialogueSystem system, const Tournament& field) {
     Played played;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Director director = enterField(field, std::to_string(field.players), played);
         SeededRandom random(seed);
         std::vector<int> absent;
@@ -158,58 +162,61 @@ struct Step {
     const char* leaves;  // the file the step writes, or LPT1 for the printer
 };
 
-std::string enters(int count) {
-    return std::string(static_cast<std::size_t>(count), '\n');
-}
-
 const std::vector<Step>& finalSteps() {
     static const std::vector<Step> steps = {
         {"main_menu", "", nullptr},
-        {"standings", "8\n5\n1\n1\n" + enters(1), "RANGTXT.TN1"},
-        {"result_list", "8\n2\n" + enters(1), "SCORTXT.TN1"},
-        {"cross_table", "8\n3\n" + enters(1), "TABELTXT.TN1"},
-        {"participants", "8\n6\n5\n" + enters(1), "PLAYTXT.TN1"},
-        {"order_list", "6\n4\n1\n\nY\n2\n" + enters(8), "LPT1"},
-        {"seeker_groups", "6\n4\n3\n\nY\n" + enters(8), "LPT1"},
-        {"club_list", "6\n7\n" + enters(8), "LPT1"},
+        {"standings", "8\n5\n1\n1\n" + Director::enters(1), "RANGTXT.TN1"},
+        {"result_list", "8\n2\n" + Director::enters(1), "SCORTXT.TN1"},
+        {"cross_table", "8\n3\n" + Director::enters(1), "TABELTXT.TN1"},
+        {"participants", "8\n6\n5\n" + Director::enters(1), "PLAYTXT.TN1"},
+        {"order_list", "6\n4\n1\n\nY\n2\n" + Director::enters(8), "LPT1"},
+        {"seeker_groups", "6\n4\n3\n\nY\n" + Director::enters(8), "LPT1"},
+        {"club_list", "6\n7\n" + Director::enters(8), "LPT1"},
         {"player_card", "7\n6\n1\n0\n", nullptr},
         {"rating_report_files",
-         "8\n8\nOpen\nTown\nGER\n01.01.27\n09.01.27\n0\nSwiss\nArbiter\nDeputy\n90\n" + enters(2), "RATGREPO.TN1"},
+         "8\n8\nOpen\nTown\nGER\n01.01.27\n09.01.27\n0\nSwiss\nArbiter\nDeputy\n90\n" + Director::enters(2),
+         "RATGREPO.TN1"},
     };
     return steps;
 }
 
-// The median of a few runs of a step; a step that leaves no file is an error of the benchmark.
-double medianOf(benchmark::State& state, Director& director, const Step& step, Played& played) {
+// The median of a few runs of a step, by the clock and in processor time, as counters named
+// after the step; a step that leaves no file is an error of the benchmark.
+void timeStep(benchmark::State& state, Director& director, const Step& step, Played& played) {
     constexpr int runs = 5;
     std::vector<double> times;
+    std::vector<double> cpu;
     for (int k = 0; k < runs; ++k) {
         if (step.leaves != nullptr) {
             fs::remove(director.folder() / step.leaves);
         }
-        times.push_back(measured(director, step.keys, played).milliseconds);
+        const SuiteRun run = measured(director, step.keys, played);
+        times.push_back(run.milliseconds);
+        cpu.push_back(run.cpuMilliseconds);
         if (step.leaves != nullptr && !fs::exists(director.folder() / step.leaves)) {
             state.SkipWithError((std::string(step.name) + " left no " + step.leaves).c_str());
         }
     }
-    return spreadOf(times).median;
+    state.counters[std::string(step.name) + "_ms"] = spreadOf(times).median;
+    state.counters[std::string(step.name) + "_cpu_ms"] = spreadOf(cpu).median;
 }
 
 void stepsAfterTournament(benchmark::State& state, const Tournament& field) {
     Played played;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Director director = enterField(field, "steps" + std::to_string(field.players), played);
         SeededRandom random(seed);
         for (int r = 1; r < field.rounds; ++r) {
             playRound(director, DialogueSystem::ColourSeeker, field, random, played);
         }
         measured(director, director.pairKeys(DialogueSystem::ColourSeeker, field.clubRuleBoard), played);
-        state.counters["pairing_list_ms"] =
-            medianOf(state, director, {"pairing_list", "8\n1\n" + enters(1), "PAIRTXT.TN1"}, played);
+        timeStep(state, director, {"pairing_list", "8\n1\n" + Director::enters(1), "PAIRTXT.TN1"}, played);
         measured(director, director.resultKeys(random), played);
-        state.counters["post_ms"] = measured(director, Director::postKeys(), played).milliseconds;
+        const SuiteRun post = measured(director, Director::postKeys(), played);
+        state.counters["post_ms"] = post.milliseconds;
+        state.counters["post_cpu_ms"] = post.cpuMilliseconds;
         for (const Step& step : finalSteps()) {
-            state.counters[std::string(step.name) + "_ms"] = medianOf(state, director, step, played);
+            timeStep(state, director, step, played);
         }
         fs::remove_all(director.folder());
     }

@@ -141,9 +141,9 @@ public:
         const std::string keys = line + "\r";
         ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
-    // Reads the screen until it shows the text; false if it does not within a few seconds.
+    // Reads the screen until it shows the text; false if it does not within half a minute.
     bool waitFor(std::string_view text) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!screen_.shows(text)) {
             if (std::chrono::steady_clock::now() > until || !readSome()) {
                 return false;
@@ -151,9 +151,9 @@ public:
         }
         return true;
     }
-    // Reads to the end of the program; its exit status, -1 if it does not end in a few seconds.
+    // Reads to the end of the program; its exit status, -1 if it does not end within half a minute.
     int waitForEnd() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (readSome()) {
             if (std::chrono::steady_clock::now() > until) {
                 return -1;

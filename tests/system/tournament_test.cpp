@@ -45,10 +45,6 @@ void typeAtMenu(Director& director, const std::string& keys) {
     ASSERT_EQ(run.status, 0) << tail(run.screen);
 }
 
-std::string enters(int count) {
-    return std::string(static_cast<std::size_t>(count), '\n');
-}
-
 // The player's entry of a posted round as his game history holds it.
 swiss::RoundEntry entryOf(Director& director, int player, int round) {
     const auto histories = swiss::readHistoryFile(director.slot(), director.control().playerCount);
@@ -181,12 +177,12 @@ TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
          "FIDETABL.TN1"},
         {"comma-separated rating report", "8\n8\nOpen\nTown\nGER\n01.01.27\n05.01.27\n0\nSwiss\nA\nD\n90\n\n\n",
          "RATGREPO.TN1"},
-        {"cross table on the printer", "6\n3\n1\n" + enters(6), "LPT1"},
-        {"participants on the printer", "6\n6\n2\n" + enters(6), "LPT1"},
-        {"club list on the printer", "6\n7\n" + enters(6), "LPT1", "Club 1"},
-        {"pairing order list on the printer", "6\n4\n1\n\nY\n2\n" + enters(6), "LPT1"},
-        {"colour-seeker groups on the printer", "6\n4\n3\n\nY\n" + enters(6), "LPT1"},
-        {"standings on the printer", "6\n5\n1\n2\n" + enters(6), "LPT1"},
+        {"cross table on the printer", "6\n3\n1\n" + Director::enters(6), "LPT1"},
+        {"participants on the printer", "6\n6\n2\n" + Director::enters(6), "LPT1"},
+        {"club list on the printer", "6\n7\n" + Director::enters(6), "LPT1", "Club 1"},
+        {"pairing order list on the printer", "6\n4\n1\n\nY\n2\n" + Director::enters(6), "LPT1"},
+        {"colour-seeker groups on the printer", "6\n4\n3\n\nY\n" + Director::enters(6), "LPT1"},
+        {"standings on the printer", "6\n5\n1\n2\n" + Director::enters(6), "LPT1"},
     };
     for (const ListCase& list : lists) {
         expectList(director, list);
@@ -279,7 +275,7 @@ TEST(EveryProgram, IsStartedAsADirectorStartsIt) {
     for (const auto& board : engine) {
         byHand += std::to_string(board.white) + "\n" + std::to_string(board.black) + "\nY\n";
     }
-    typeAtMenu(director, byHand + "9\n" + enters(4));
+    typeAtMenu(director, byHand + "9\n" + Director::enters(4));
     ASSERT_EQ(director.control().phase, Phase::Paired);
     const auto typed = director.boards(swiss::pairsFile, round);
     ASSERT_EQ(typed.size(), engine.size());
@@ -292,15 +288,15 @@ TEST(EveryProgram, IsStartedAsADirectorStartsIt) {
     finishRound(director, random, {2});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(director.control().pendingEntries, 0);
-    expectList(director, {"pending games on the printer", "6\n8\n" + enters(6), "LPT1", "Round  2"});
+    expectList(director, {"pending games on the printer", "6\n8\n" + Director::enters(6), "LPT1", "Round  2"});
     typeAtMenu(director, "3\nN\n1\n=\nY\n");
     ASSERT_EQ(director.control().pendingEntries, 0);
 
     const std::string first = swiss::withoutFiller(swiss::readRecordFile(director.slot(), swiss::namesFile).record(1));
     const std::vector<ListCase> lists = {
-        {"club standings", "9\n5\n3\n" + enters(6), "LPT1", "Club 1"},
-        {"game reports", "6\n10\n1\nTown\nY\n01.01.27\nY\nArbiter\nY\nChief\nY\n1\n12\n0\n" + enters(4), "LPT1",
-         first.c_str()},
+        {"club standings", "9\n5\n3\n" + Director::enters(6), "LPT1", "Club 1"},
+        {"game reports", "6\n10\n1\nTown\nY\n01.01.27\nY\nArbiter\nY\nChief\nY\n1\n12\n0\n" + Director::enters(4),
+         "LPT1", first.c_str()},
     };
     for (const ListCase& list : lists) {
         expectList(director, list);
@@ -314,7 +310,7 @@ TEST(EveryProgram, IsStartedAsADirectorStartsIt) {
     control.handOver = swiss::HandOver::Export;
     swiss::Slot slot = director.slot();
     swiss::writeControlRecord(slot, control);
-    const auto exported = director.type(enters(2), "STANDGEN");
+    const auto exported = director.type(Director::enters(2), "STANDGEN");
     EXPECT_EQ(exported.status, 0) << tail(exported.screen);
     ASSERT_TRUE(fs::exists(folder / "INTDAT.TN1"));
     EXPECT_NE(contentOf(folder / "INTDAT.TN1").find(first), std::string::npos);

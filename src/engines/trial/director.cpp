@@ -112,6 +112,12 @@ std::string Director::resultKeys(SeededRandom& random, const std::vector<int>& o
     return typed + line("Q");
 }
 
+std::string Director::enters(int count) {
+    std::string keys;
+    keys.resize(static_cast<std::size_t>(count), '\n');
+    return keys;
+}
+
 std::string Director::statusKeys(const std::vector<int>& withdraw, const std::vector<int>& reinstate) {
     std::string keys = line("5");
     for (const int player : withdraw) {

@@ -64,6 +64,9 @@ public:
     // game still open instead.
     std::string resultKeys(SeededRandom& random, const std::vector<int>& open = {});
     static std::string postKeys() { return "4\n"; }
+    // Enter pressed `count` times: the answers that keep what a dialogue shows, and at the
+    // main menu as many redraws, so a dialogue of a few questions more or less is passed.
+    static std::string enters(int count);
     // From the main menu: these players withdraw, those take part again, back.
     static std::string statusKeys(const std::vector<int>& withdraw, const std::vector<int>& reinstate);
 

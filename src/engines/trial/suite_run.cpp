@@ -82,6 +82,10 @@ SuiteRun runSuite(const std::filesystem::path& programs, const std::filesystem::
     run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKiB = usage.ru_maxrss;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     std::filesystem::remove(input);
     return run;
 }

@@ -8,12 +8,14 @@ namespace swiss::engines::trial {
 
 // What a run of the real programs left: the exit status of the last program of the chain
 // (-1 when a signal ended it), everything it wrote to the screen, how long the chain took
-// from the first start to the last exit, and the largest resident size any program of the
-// chain reached (the kernel keeps the peak across the programs' starts of one another).
+// from the first start to the last exit, the processor time its programs used (which a
+// loaded machine changes far less), and the largest resident size any program of the chain
+// reached (the kernel keeps the peak across the programs' starts of one another).
 struct SuiteRun {
     int status = -1;
     std::string screen;
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     long peakKiB = 0;
 };
 
