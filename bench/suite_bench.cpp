@@ -56,6 +56,7 @@ Director enterField(const Tournament& field, const std::string& name, Played& pl
     // A round that takes longer than this counts as not paired.
     constexpr unsigned longestChain = 120;
     director.limitEachRun(longestChain);
+    director.startThrough(SWISS_LAUNCHER);
     played.entryMs =
         measured(director, director.enterPlayersKeys(seededEntrants(field.players, seed, field.clubs), field.rounds),
                  played)

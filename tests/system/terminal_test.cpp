@@ -137,7 +137,7 @@ public:
     [[nodiscard]] bool started() const { return child_ > 0 && master_ >= 0; }
     [[nodiscard]] const Screen& screen() const { return screen_; }
 
-    void type(const std::string& line) {
+    void type(const std::string& line) const {
         const std::string keys = line + "\r";
         ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }

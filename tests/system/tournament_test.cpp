@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,10 @@ void pairRound(Director& director, DialogueSystem system) {
     const int round = director.control().postedRounds + 1;
     typeAtMenu(director, director.pairKeys(system));
     ASSERT_EQ(director.control().phase, Phase::Paired) << "round " << round;
+    // The dialogue's digit names the system LINEUP hands the round to.
+    constexpr std::array<swiss::PairingSystem, 3> chosen = {swiss::PairingSystem::Median, swiss::PairingSystem::TopDown,
+                                                            swiss::PairingSystem::ColourSeeker};
+    EXPECT_EQ(director.control().pairingSystem, chosen[static_cast<std::size_t>(static_cast<char>(system) - '1')]);
     const auto check = checkPairedRound(director.slot());
     EXPECT_TRUE(check.faults.empty()) << check.faults.front();
     EXPECT_TRUE(check.complete) << "round " << round << " left active players unpaired";

@@ -48,7 +48,7 @@ ControlRecord Director::control() {
 }
 
 SuiteRun Director::type(std::string_view typed, std::string_view program) {
-    SuiteRun run = runSuite(programs_, folder_, program, typed, secondsAllowed_);
+    SuiteRun run = runSuite(programs_, folder_, program, typed, secondsAllowed_, launcher_);
     directory_.emplace(folder_);
     return run;
 }

@@ -47,6 +47,8 @@ public:
 
     // Every later chain still running after this many seconds is ended (0: no limit).
     void limitEachRun(unsigned seconds) { secondsAllowed_ = seconds; }
+    // Every later chain is started through this launcher (see `runSuite`).
+    void startThrough(std::filesystem::path launcher) { launcher_ = std::move(launcher); }
     // Starts a program of the suite (MAINDESK, unless named) with these lines typed.
     SuiteRun type(std::string_view typed, std::string_view program = "MAINDESK");
 
@@ -79,6 +81,7 @@ private:
     std::optional<Directory> directory_;  // read afresh after every run: it knows the names on disk
     std::set<std::string> clubs_;         // the clubs typed in so far
     unsigned secondsAllowed_ = 0;
+    std::filesystem::path launcher_;
 };
 
 }  // namespace swiss::engines::trial

@@ -21,8 +21,10 @@ struct SuiteRun {
 
 // Starts `program` from `programs` in `folder` with `typed` as the keyboard, and waits for
 // the chain of programs to end; the chain ends when the typed lines run out. With a limit,
-// a chain still running after that many seconds is ended by a signal.
+// a chain still running after that many seconds is ended by a signal. With the small
+// launcher `fresh_start`, the peak and the processor time are the programs' alone; without
+// it the peak is at least the caller's own resident size, which a fork hands on.
 SuiteRun runSuite(const std::filesystem::path& programs, const std::filesystem::path& folder, std::string_view program,
-                  std::string_view typed, unsigned secondsAllowed = 0);
+                  std::string_view typed, unsigned secondsAllowed = 0, const std::filesystem::path& launcher = {});
 
 }  // namespace swiss::engines::trial
