@@ -40,6 +40,15 @@ std::string tail(const std::string& screen) {
     return screen.substr(screen.size() > shown ? screen.size() - shown : 0);
 }
 
+// A director whose every chain is ended after two minutes: a program that hangs fails its
+// test rather than holding up the whole run.
+Director directorIn(const fs::path& folder) {
+    constexpr unsigned longestChain = 120;
+    Director director(SWISS_PROGRAMS, folder);
+    director.limitEachRun(longestChain);
+    return director;
+}
+
 // Types a task at the main menu and expects the chain to end cleanly back there.
 void typeAtMenu(Director& director, const std::string& keys) {
     const auto run = director.type(keys);
@@ -122,7 +131,7 @@ protected:
 // the wipe.
 TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
     const DialogueSystem system = GetParam().system;
-    Director director(SWISS_PROGRAMS, folder);
+    Director director = directorIn(folder);
     constexpr int rounds = 5;
     typeAtMenu(director, director.enterPlayersKeys(seededEntrants(23, 7, 4), rounds));
     ASSERT_EQ(director.control().playerCount, 23);
@@ -231,7 +240,7 @@ TEST_P(LargestTournament, RunsToTheEndUnderEachSystem) {
     constexpr int players = swiss::maxPlayers;
     constexpr int rounds = swiss::maxRounds;
 #endif
-    Director director(SWISS_PROGRAMS, folder);
+    Director director = directorIn(folder);
     typeAtMenu(director, director.enterPlayersKeys(seededEntrants(players, 1, 40), rounds));
     ASSERT_EQ(director.control().playerCount, players);
     SeededRandom random(1);
@@ -256,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(EverySystem, LargestTournament,
 // none (the colour table, the rating copy, the standings export).
 TEST(EveryProgram, IsStartedAsADirectorStartsIt) {
     const fs::path folder = scratch("programs");
-    Director director(SWISS_PROGRAMS, folder);
+    Director director = directorIn(folder);
     typeAtMenu(director, director.enterPlayersKeys(seededEntrants(12, 3, 3), 4));
     SeededRandom random(5);
     playRound(director, DialogueSystem::ColourSeeker, random);
