@@ -69,7 +69,7 @@ public:
     // Enter pressed `count` times: the answers that keep what a dialogue shows, and at the
     // main menu as many redraws, so a dialogue of a few questions more or less is passed.
     static std::string enters(int count);
-    // From the main menu: these players withdraw, those take part again, back.
+    // From the main menu: these players withdraw, those play again, back.
     static std::string statusKeys(const std::vector<int>& withdraw, const std::vector<int>& reinstate);
 
     // The boards of a round in PAIRS or SCORES.

@@ -27,8 +27,8 @@ public:
 
 private:
     std::filesystem::path directory_;
-    // The spool as the folder spells it, looked up at the first send: a long list sends
-    // many pieces, and a scan of the folder for each one cost more than the list itself.
+    // The spool as the folder spells it, looked up at the first send: a long list sends to
+    // it many times over, and a scan of the folder each time cost more than the list itself.
     std::filesystem::path target_;
 };
 
