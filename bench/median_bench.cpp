@@ -8,19 +8,14 @@
 #include "engines/median/median.hpp"
 #include "engines/trial/trial_tournament.hpp"
 #include "prepare/lineup/order_lists.hpp"
+#include "round_times.hpp"
 
 namespace swiss::engines {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Tournament {
-    int players;
-    int rounds;
-    int clubs;
-    int clubRuleBoard;
-    int absentPercent;
-};
+using bench::Tournament;
 
 median::MedianInputs inputsOf(const trial::TrialTournament& tournament, const Tournament& field) {
     const Field& values = tournament.field();
@@ -63,9 +58,7 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
         }
         state.ResumeTiming();
     }
-    std::sort(rounds.begin(), rounds.end());
-    state.counters["median_round_ms"] = rounds[rounds.size() / 2];
-    state.counters["worst_round_ms"] = rounds.back();
+    bench::reportRounds(state, rounds);
     state.counters["tests_per_round"] = static_cast<double>(counts.pairTests) / static_cast<double>(rounds.size());
     state.counters["skips_per_round"] =
         static_cast<double>(counts.branchesSkipped) / static_cast<double>(rounds.size());
@@ -74,18 +67,10 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
 // Fields of every size with clubs under the club rule and a few players sitting out, and a
 // small field late in a long event, whose groups cannot all be paired without cost. Each
 // iteration is the tournament of the next seed, so the figures hold for fixed seeds.
-BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players30, bench::players30)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, bench::players100)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, bench::players300)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, bench::players999)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pairWholeTournament, players22late, Tournament{22, 15, 0, 256, 0})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

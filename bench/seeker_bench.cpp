@@ -8,19 +8,14 @@
 #include "engines/frame/rules.hpp"
 #include "engines/seeker/seeker.hpp"
 #include "engines/trial/trial_tournament.hpp"
+#include "round_times.hpp"
 
 namespace swiss::engines {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Tournament {
-    int players;
-    int rounds;
-    int clubs;
-    int clubRuleBoard;
-    int absentPercent;
-};
+using bench::Tournament;
 
 // Pairs every round of a seeded tournament with the colour-seeker system; only the pairing
 // is timed. Besides the time of a whole tournament it reports the median and the slowest
@@ -48,9 +43,7 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
         }
         state.ResumeTiming();
     }
-    std::sort(rounds.begin(), rounds.end());
-    state.counters["median_round_ms"] = rounds[rounds.size() / 2];
-    state.counters["worst_round_ms"] = rounds.back();
+    bench::reportRounds(state, rounds);
     state.counters["tests_per_round"] = static_cast<double>(counts.pairTests) / static_cast<double>(rounds.size());
     state.counters["skips_per_round"] =
         static_cast<double>(counts.branchesSkipped) / static_cast<double>(rounds.size());
@@ -58,10 +51,10 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
 
 // Fields of every size with clubs under the club rule and a few players sitting out, and a
 // small field late in a long event, whose groups cannot all be paired without cost.
-BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players30, bench::players30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, bench::players100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, bench::players300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, bench::players999)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pairWholeTournament, players22late, Tournament{22, 15, 0, 256, 0})->Unit(benchmark::kMillisecond);
 
 // One score group of the whole field in which more than half must play Black: no pairing can

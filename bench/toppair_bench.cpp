@@ -9,19 +9,14 @@
 #include "engines/topdown/topdown.hpp"
 #include "engines/trial/trial_tournament.hpp"
 #include "prepare/lineup/order_lists.hpp"
+#include "round_times.hpp"
 
 namespace swiss::engines {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Tournament {
-    int players;
-    int rounds;
-    int clubs;
-    int clubRuleBoard;
-    int absentPercent;
-};
+using bench::Tournament;
 
 // The next round's inputs with the pairing order as the line-up writes it.
 topdown::TopDownInputs nextRound(const trial::TrialTournament& t, const Tournament& field) {
@@ -82,17 +77,15 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
         }
         state.ResumeTiming();
     }
-    std::sort(rounds.begin(), rounds.end());
-    state.counters["median_round_ms"] = rounds[rounds.size() / 2];
-    state.counters["worst_round_ms"] = rounds.back();
+    bench::reportRounds(state, rounds);
     state.counters["built_per_round"] =
         static_cast<double>(counts.candidatesBuilt) / static_cast<double>(rounds.size());
 }
 
-BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players30, bench::players30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, bench::players100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, bench::players300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, bench::players999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace swiss::engines

@@ -1,39 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engines/trial/suite_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string screen;
-};
-
 // Starts a program of the suite in `folder` with `typed` on its standard input, as a
 // director's keyboard would feed it, and waits for the chain of programs to end.
-Outcome start(const fs::path& folder, const std::string& program, const std::string& typed) {
-    const fs::path input = folder / "typed.txt";
-    std::ofstream(input) << typed;
-    const std::string command = "cd '" + folder.string() + "' && '" + SWISS_PROGRAMS + "/" + program + "' < typed.txt";
-    Outcome run;
-    FILE* output = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), output)) > 0) {
-        run.screen.append(buffer.data(), got);
-    }
-    const int status = ::pclose(output);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    fs::remove(input);
-    return run;
+swiss::engines::trial::SuiteRun start(const fs::path& folder, const std::string& program, const std::string& typed) {
+    return swiss::engines::trial::runSuite(SWISS_PROGRAMS, folder, program, typed);
 }
 
 class ChainTest : public ::testing::Test {
@@ -60,19 +41,19 @@ TEST_F(ChainTest, SetupCreatesWhatIsMissingAndOverwritesNothing) {
 }
 
 TEST_F(ChainTest, TheMainMenuQuitsOnItsKey) {
-    const Outcome run = start(folder, "MAINDESK", "Q\n");
+    const auto run = start(folder, "MAINDESK", "Q\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.screen.find("No players have been entered yet."), std::string::npos);
 }
 
 TEST_F(ChainTest, EndOfInputEndsTheRunWithoutALoop) {
-    const Outcome run = start(folder, "MAINDESK", "9\n");
+    const auto run = start(folder, "MAINDESK", "9\n");
     EXPECT_EQ(run.status, 0);
 }
 
 TEST_F(ChainTest, ADamagedControlRecordIsReportedWithItsFileAndAFailingStatus) {
     std::ofstream(folder / "STEUER.TN1", std::ios::binary) << " 1 \r\n x \r\n";
-    const Outcome run = start(folder, "MAINDESK", "\n");
+    const auto run = start(folder, "MAINDESK", "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.screen.find("STEUER.TN1"), std::string::npos);
 }

@@ -1,13 +1,15 @@
 #include "engines/trial/round_check.hpp"
 
+#include <array>
 #include <set>
+
+#include "store/records/board_files.hpp"
+#include "store/records/control_record.hpp"
 
 namespace swiss::engines::trial {
 
-RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board>& boards) {
-    const Field& field = tournament.field();
-    const OpponentHistory history = tournament.history();
-    const std::string round = "round " + std::to_string(tournament.postedRounds() + 1) + ": ";
+RoundCheck checkRound(const Field& field, const OpponentHistory& history, int round, const std::vector<Board>& boards) {
+    const std::string prefix = "round " + std::to_string(round) + ": ";
     RoundCheck check;
     std::set<int> seated;
     for (std::size_t k = 0; k < boards.size(); ++k) {
@@ -16,18 +18,23 @@ RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board
             if (player == 0) {
                 continue;
             }
+            if (!field.holds(player)) {
+                check.faults.push_back(prefix + "no player " + std::to_string(player));
+                continue;
+            }
             if (!seated.insert(player).second) {
-                check.faults.push_back(round + "player " + std::to_string(player) + " seated twice");
+                check.faults.push_back(prefix + "player " + std::to_string(player) + " seated twice");
             }
             if (field[player].status != 0) {
-                check.faults.push_back(round + "inactive player " + std::to_string(player) + " paired");
+                check.faults.push_back(prefix + "inactive player " + std::to_string(player) + " paired");
             }
         }
         if (board.black == 0 && k + 1 != boards.size()) {
-            check.faults.push_back(round + "a bye before the last board");
+            check.faults.push_back(prefix + "a bye before the last board");
         }
-        if (board.black != 0 && (history.met(board.white, board.black) || history.met(board.black, board.white))) {
-            check.faults.push_back(round + "rematch of " + std::to_string(board.white) + " and " +
+        if (board.black != 0 && field.holds(board.white) && field.holds(board.black) &&
+            (history.met(board.white, board.black) || history.met(board.black, board.white))) {
+            check.faults.push_back(prefix + "rematch of " + std::to_string(board.white) + " and " +
                                    std::to_string(board.black));
         }
     }
@@ -37,6 +44,22 @@ RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board
     }
     check.complete = static_cast<int>(seated.size()) == active;
     return check;
+}
+
+RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board>& boards) {
+    return checkRound(tournament.field(), tournament.history(), tournament.postedRounds() + 1, boards);
+}
+
+RoundCheck checkPairedRound(const Slot& slot) {
+    const ControlRecord control = readControlRecord(slot);
+    const int round = control.postedRounds + 1;
+    constexpr std::array<Column, 1> status = {Column::Status};
+    const Field field = readField(slot, control.playerCount, status);
+    std::vector<Board> boards;
+    for (const BoardRecord& board : readBoards(slot, pairsFile, control, round)) {
+        boards.push_back({board.white, board.black});
+    }
+    return checkRound(field, OpponentHistory::read(slot, control.playerCount, control.postedRounds), round, boards);
 }
 
 }  // namespace swiss::engines::trial

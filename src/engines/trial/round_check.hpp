@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engines/frame/board_list.hpp"
+#include "engines/frame/opponent_history.hpp"
+#include "engines/frame/player_values.hpp"
 #include "engines/trial/trial_tournament.hpp"
+#include "store/records/slot.hpp"
 
 namespace swiss::engines::trial {
 
@@ -15,6 +18,10 @@ struct RoundCheck {
     bool complete = true;  // every active player has a board
 };
 
+// Round `round` on these boards, after the rounds that `history` holds.
+RoundCheck checkRound(const Field& field, const OpponentHistory& history, int round, const std::vector<Board>& boards);
 RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board>& boards);
+// The pairing of the next round as a slot holds it in PAIRS, judged by its own files.
+RoundCheck checkPairedRound(const Slot& slot);
 
 }  // namespace swiss::engines::trial

@@ -27,6 +27,13 @@ std::size_t index(int player) {
 
 }  // namespace
 
+char drawnResult(SeededRandom& random, int whiteRating, int blackRating) {
+    const int expected = std::clamp(500 + (whiteRating - blackRating) * 5 / 8, 50, 950);
+    const int whiteWins = std::max(0, expected - drawPerMille / 2);
+    const int draw = random.below(1000);
+    return draw < whiteWins ? '+' : draw < whiteWins + drawPerMille ? '=' : '-';
+}
+
 TrialTournament::TrialTournament(const TrialPlan& plan)
     : plan_(plan),
       random_(plan.seed),
@@ -72,18 +79,13 @@ void TrialTournament::play(const std::vector<Board>& boards) {
     derive();
 }
 
-// White scores by the rating difference, with a fixed share of draws; the bye is a win
-// without opponent or colour.
+// The bye is a win without opponent or colour.
 void TrialTournament::playBoard(const Board& board) {
     if (board.black == 0) {
         enter(board.white, ' ', '+', 0);
         return;
     }
-    const int difference = ratings_[index(board.white)] - ratings_[index(board.black)];
-    const int expected = std::clamp(500 + difference * 5 / 8, 50, 950);
-    const int whiteWins = std::max(0, expected - drawPerMille / 2);
-    const int draw = random_.below(1000);
-    const char white = draw < whiteWins ? '+' : draw < whiteWins + drawPerMille ? '=' : '-';
+    const char white = drawnResult(random_, ratings_[index(board.white)], ratings_[index(board.black)]);
     const char black = white == '+' ? '-' : white == '-' ? '+' : '=';
     enter(board.white, 'W', white, board.black);
     enter(board.black, 'S', black, board.white);

@@ -20,6 +20,9 @@ struct TrialPlan {
     int unratedPercent = 10;
 };
 
+// White's result, '+', '=' or '-', drawn by the rating difference with a fixed share of draws.
+char drawnResult(SeededRandom& random, int whiteRating, int blackRating);
+
 // A tournament played round by round from a seed: ratings and clubs, results drawn by the
 // rating difference, and after each round the per-player values the pairing engines read,
 // derived from the game histories as the rebuild of derived values does (no pending games).

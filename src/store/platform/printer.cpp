@@ -10,8 +10,10 @@
 namespace swiss {
 
 void SpoolPrinter::send(std::string_view bytes) {
-    const std::string target = Directory(directory_).pathOf("LPT1").string();
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (target_.empty()) {
+        target_ = Directory(directory_).pathOf("LPT1");
+    }
+    const int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw RunTimeError(ErrorCode::PrinterNotReady, "LPT1", "printer not ready");
     }

@@ -27,6 +27,9 @@ public:
 
 private:
     std::filesystem::path directory_;
+    // The spool as the folder spells it, looked up at the first send: a long list sends to
+    // it many times over, and a scan of the folder each time cost more than the list itself.
+    std::filesystem::path target_;
 };
 
 // The in-memory twin; it can be told to fail the next few times, as a printer out of paper.
