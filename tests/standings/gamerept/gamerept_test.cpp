@@ -271,6 +271,37 @@ TEST_F(GameReptTest, PlacesAreAskedAgainUntilTheyFitAndTheCertificationOnce) {
     EXPECT_NE(desk.console.transcript().find("Invalid input - please try again."), std::string::npos);
 }
 
+// A place is judged by the value typed, then rounded: a fraction that rounds into the field
+// but lies outside it is refused like any other place that does not fit.
+TEST_F(GameReptTest, PlacesAreJudgedAsTypedAndThenRounded) {
+    struct Case {
+        std::vector<std::string> places;  // then "0" twice to leave
+        std::size_t reports;
+        std::string firstReported;
+        bool lastRefused;
+    };
+    const std::vector<Case> cases = {
+        {{"1.4", "2.4"}, 2, "Berit Dahl", false},    {{"0.6", "2", "2"}, 1, "Anna Berg", false},
+        {{"5.4", "5", "5"}, 1, "Emil Gans", false},  {{"3", "2.6", "3"}, 1, "Carl Eck", true},
+        {{"4", "5.4", "4.5"}, 1, "Dora Frei", true},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        writeStandingsTournament(fresh, fivePlayers(), 4, 9, clubs);
+        writeRanking(fresh);
+        const Ending ending =
+            fresh.run(gameReptProgram(), typed(typed(typed({"1"}, certification), c.places), {"0", "0"}));
+        const std::string& paper = fresh.printer.paper();
+        EXPECT_EQ(ending.successor, Program::MainDesk) << c.places[1];
+        EXPECT_EQ(fresh.console.linesLeft(), 0U) << c.places[1];
+        EXPECT_EQ(countOf(paper, "Number "), c.reports) << c.places[1];
+        EXPECT_NE(paper.find("Name: " + c.firstReported), std::string::npos) << c.places[1];
+        EXPECT_EQ(fresh.console.transcript().find("Invalid input - please try again.") != std::string::npos,
+                  c.lastRefused)
+            << c.places[1];
+    }
+}
+
 TEST_F(GameReptTest, APrinterFaultStartsTheReportsAgainWithTheCertification) {
     desk.printer.failNext(1);
     const Ending ending = run(typed(typed(typed({"1"}, certification), {"1", "1", ""}),
