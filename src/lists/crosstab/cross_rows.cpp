@@ -75,7 +75,7 @@ CrossRows::CrossRows(const ScreenTexts& texts, const CrossTableData& data)
     : data_(data),
       letters_(CrossLetters::load(texts)),
       abbreviations_(TitleAbbreviations::load(texts)),
-      pendingText_(texts[text::PendingMark]),
+      texts_(texts),
       pointsHeading_(texts[text::HeadingPoints]),
       performanceHeading_(texts[text::PerformanceShort]),
       legend_("     (" + letters_.status + " = " + texts[text::LegendWithdrawn] + ")") {
@@ -136,13 +136,9 @@ std::string CrossRows::points(int player, std::size_t width) const {
     return formatted(static_cast<double>(data_.points[static_cast<std::size_t>(player - 1)]) / 2.0, width, 1);
 }
 
+// The table has room for the mark without its first blank.
 std::string CrossRows::pendingMark(int player) const {
-    const long games = data_.pendingGames[static_cast<std::size_t>(player - 1)];
-    if (games == 0) {
-        return blanks(static_cast<int>(markWidth));
-    }
-    const std::string digits = std::to_string(games);
-    return leftAligned("+" + digits.substr(digits.size() - 1) + pendingText_ + "  ", markWidth);
+    return pendingGamesMark(texts_, data_.pendingGames[static_cast<std::size_t>(player - 1)]).substr(1);
 }
 
 std::string CrossRows::performance(int player) const {

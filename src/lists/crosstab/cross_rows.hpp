@@ -79,7 +79,7 @@ private:
     const CrossTableData& data_;
     CrossLetters letters_;
     TitleAbbreviations abbreviations_;
-    std::string pendingText_;
+    const ScreenTexts& texts_;
     std::string pointsHeading_;
     std::string performanceHeading_;
     std::string legend_;

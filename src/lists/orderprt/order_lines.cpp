@@ -15,7 +15,6 @@ constexpr int roundLineIndent = 10;
 constexpr int pageWordEnd = 70;
 // The rows of a two-line layout put the rounds under the player, behind this many blanks.
 constexpr int roundsIndent = 26;
-constexpr std::size_t pendingMarkWidth = 6;
 // How many characters of the history each layout has room for: the rounds it can show, the
 // last one without its closing blank.
 constexpr std::size_t historyUpToNine = 54;
@@ -75,14 +74,6 @@ std::string colourPreferenceMark(const ScreenTexts& texts, long colourDifference
         return texts[colourRun > 0 ? text::BlackKeySecond : text::WhiteKeySecond];
     }
     return " ";
-}
-
-std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames) {
-    if (pendingGames == 0) {
-        return blanks(static_cast<int>(pendingMarkWidth));
-    }
-    const std::string lastDigit = std::to_string(std::labs(pendingGames) % 10);
-    return leftAligned(" +" + lastDigit + texts[text::PendingMark] + "  ", pendingMarkWidth);
 }
 
 std::string formatGameHistory(const ScreenTexts& texts, const GameHistory& history, int posted) {

@@ -50,11 +50,10 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
         const auto p = static_cast<int>(number);
         const auto i = static_cast<std::size_t>(p - 1);
         const GameHistory& history = histories[i];
-        // Every status flag but 0 keeps a player out of the pairing, so each gets the letter.
         players.push_back({p, leftAligned(names.record(p), namesFile.length), abbreviations.of(titles.integer(p)),
                            floatMark(columns.floatState[i]),
                            colourPreferenceMark(texts, columns.colourDifference[i], columns.colourRun[i]),
-                           columns.status[i] == 0 ? " " : texts[text::WithdrawKey],
+                           statusMark(texts, columns.status[i]),
                            halfPoint * static_cast<double>(columns.decidedScore[i]),
                            pendingGamesMark(texts, columns.pendingGames[i]),
                            halfPoint * static_cast<double>(opponentsScoreSum(history, posted, columns.pairingScore)),

@@ -34,7 +34,6 @@ constexpr int roundsOnTwoLines = 13;
 
 constexpr std::size_t nameWidth = 20;
 constexpr std::size_t clubWidth = 18;
-constexpr std::size_t markWidth = 6;
 constexpr std::size_t screenRounds = 78;
 constexpr std::size_t printedRoundsBeside = 54;
 constexpr std::size_t printedRoundsWide = 102;
@@ -166,19 +165,6 @@ std::string StandingsList::common(int rank) const {
            leftAligned(club == nullptr ? std::string_view() : std::string_view(*club), clubWidth);
 }
 
-std::string StandingsList::statusMark(std::size_t at) const {
-    return sources_.status[at] == 1 ? texts_[text::WithdrawKey] : " ";
-}
-
-std::string StandingsList::pendingMark(std::size_t at) const {
-    const long count = sources_.pendingGames[at];
-    if (count == 0) {
-        return blanks(markWidth);
-    }
-    const std::string digits = std::to_string(count);
-    return leftAligned(" +" + digits.substr(digits.size() - 1) + texts_[text::PendingMark] + "  ", markWidth);
-}
-
 StandingsList::Shown StandingsList::shown(const StandingsRecord& record) const {
     const TieBreakOrder& order = sources_.order.computed;
     switch (order.primary) {
@@ -195,7 +181,8 @@ std::string StandingsList::figures(const LineFigures& formats, int rank) const {
     const StandingsRecord& record = sources_.ranking[static_cast<std::size_t>(rank - 1)];
     const std::size_t at = indexOf(rank);
     const Shown values = shown(record);
-    std::string line = formatted(static_cast<double>(sources_.points[at]) / 2.0, formats.points) + pendingMark(at);
+    std::string line = formatted(static_cast<double>(sources_.points[at]) / 2.0, formats.points) +
+                       pendingGamesMark(texts_, sources_.pendingGames[at]);
     if (sources_.order.primaryRanksAlone()) {
         return line + formatted(values.value, formats.valueAlone);
     }
@@ -208,7 +195,7 @@ std::string StandingsList::rounds(int rank) const {
 
 std::vector<std::string> StandingsList::screenLines(ListKind kind, const LineFigures& formats, int rank) const {
     if (kind == ListKind::Short) {
-        return {common(rank) + " " + statusMark(indexOf(rank)) + figures(formats, rank)};
+        return {common(rank) + " " + statusMark(texts_, sources_.status[indexOf(rank)]) + figures(formats, rank)};
     }
     const std::string roll = rounds(rank);
     std::vector<std::string> lines{common(rank) + "  " + figures(formats, rank), roll.substr(0, screenRounds)};
@@ -220,7 +207,8 @@ std::vector<std::string> StandingsList::screenLines(ListKind kind, const LineFig
 
 std::vector<std::string> StandingsList::printedLines(ListKind kind, int rank) const {
     if (kind == ListKind::Short) {
-        return {"  " + common(rank) + " " + statusMark(indexOf(rank)) + figures(printerShort, rank)};
+        return {"  " + common(rank) + " " + statusMark(texts_, sources_.status[indexOf(rank)]) +
+                figures(printerShort, rank)};
     }
     const std::string roll = rounds(rank);
     const int r = sources_.postedRounds;

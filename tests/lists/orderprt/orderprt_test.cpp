@@ -197,8 +197,6 @@ TEST_F(OrderPrtTest, TheMarksFollowTheirColumns) {
                             {0, 0, " "}}) {
         EXPECT_EQ(lists::colourPreferenceMark(texts, c.difference, c.run), c.mark) << c.difference << " " << c.run;
     }
-    EXPECT_EQ(lists::pendingGamesMark(texts, 0), "      ");
-    EXPECT_EQ(lists::pendingGamesMark(texts, 12), " +2(?)");
     EXPECT_EQ(lists::floatMark(4), "+ ");
     EXPECT_EQ(lists::floatMark(9), "  ");
 }
