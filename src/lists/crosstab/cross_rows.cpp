@@ -52,7 +52,7 @@ std::string rightEdgeAt(std::size_t end, std::string_view before, std::string_vi
 }  // namespace
 
 CrossLetters CrossLetters::load(const ScreenTexts& texts) {
-    return {texts[text::WhiteKey], texts[text::BlackKey], texts[text::WithdrawKey]};
+    return {standings::ColourLetters::load(texts), texts[text::WithdrawKey]};
 }
 
 std::vector<std::string> nextRoundColumns(const std::vector<BoardRecord>& boards, int players,
@@ -100,13 +100,7 @@ std::string CrossRows::rounds(int player, int first, int last) const {
     const GameHistory& history = data_.histories[static_cast<std::size_t>(player - 1)];
     std::string text;
     for (int round = first; round <= last; ++round) {
-        std::string entry = history.entry(round).text();
-        if (entry[0] == 'W') {
-            entry.replace(0, 1, letters_.white);
-        } else if (entry[0] == 'S') {
-            entry.replace(0, 1, letters_.black);
-        }
-        text += entry;
+        text += letters_.shown(history.entry(round).text());
     }
     return text;
 }

@@ -76,27 +76,6 @@ std::string colourPreferenceMark(const ScreenTexts& texts, long colourDifference
     return " ";
 }
 
-std::string formatGameHistory(const ScreenTexts& texts, const GameHistory& history, int posted) {
-    std::string shown = " ";
-    for (int round = 1; round <= maxRounds; ++round) {
-        const RoundEntry entry = history.entry(round);
-        if (round > posted || (entry.opponent != RoundEntry::byeOpponent && entry.opponentNumber() == 0)) {
-            shown += std::string(RoundEntry::width, ' ');
-            continue;
-        }
-        std::string text = entry.opponent == RoundEntry::byeOpponent
-                               ? entry.text()
-                               : RoundEntry::against(entry.colour, entry.result, entry.opponentNumber()).text();
-        if (text[0] == 'W') {
-            text.replace(0, 1, texts[text::WhiteKey]);
-        } else if (text[0] == 'S') {
-            text.replace(0, 1, texts[text::BlackKey]);
-        }
-        shown += text;
-    }
-    return shown;
-}
-
 long opponentsScoreSum(const GameHistory& history, int posted, const std::vector<long>& pairingScores) {
     long total = 0;
     for (int round = 1; round <= posted && round <= maxRounds; ++round) {

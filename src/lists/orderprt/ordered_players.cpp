@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standings/listing/round_line.hpp"
 #include "store/dialogue/list_frame.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/player_files.hpp"
@@ -40,6 +41,7 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
     const RecordFile names = readRecordFile(slot, namesFile);
     const RecordFile titles = readRecordFile(slot, titlesFile);
     const TitleAbbreviations abbreviations = TitleAbbreviations::load(texts);
+    const standings::ColourLetters letters = standings::ColourLetters::load(texts);
     std::vector<OrderedPlayer> players;
     players.reserve(order.size());
     for (const long number : order) {
@@ -57,7 +59,7 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
                            halfPoint * static_cast<double>(columns.decidedScore[i]),
                            pendingGamesMark(texts, columns.pendingGames[i]),
                            halfPoint * static_cast<double>(opponentsScoreSum(history, posted, columns.pairingScore)),
-                           formatGameHistory(texts, history, posted)});
+                           roundLineByNumber(history, posted, letters)});
     }
     return players;
 }
