@@ -126,9 +126,8 @@ private:
         } else {
             out_.line(head + "  Country: " + player.federation + "  unrated " + word);
         }
-        const std::string& born = player.birthDate;
-        out_.line("      Code: " + player.fideId + "  Date of birth: " + born.substr(0, 2) + "." + born.substr(2, 2) +
-                  "." + born.substr(4, 2) + "   " + (player.isWoman() ? word : " "));
+        out_.line("      Code: " + player.fideId + "  Date of birth: " + player.birthText() + "   " +
+                  (player.isWoman() ? word : " "));
     }
 
     void ratedPart(const GameSplit& games) {
