@@ -20,17 +20,7 @@ using testing::StandingsPlayer;
 // title code beyond the table, and club codes inside and outside the club list.
 std::vector<StandingsPlayer> fivePlayers() {
     return {
-        {.name = "Anna Berg",
-         .rounds = "W+  3 S=  2  +  4 S-  5 ",
-         .decided = 5,
-         .club = 1,
-         .nationalRating = 2200,
-         .fideRating = 2350,
-         .title = 7,
-         .federation = "NOR",
-         .nationalId = "123456",
-         .internationalId = "    4100018",
-         .birthDate = "220310"},
+        testing::fullyRecordedPlayer("W+  3 S=  2  +  4 S-  5 ", 5, 1),
         {.name = "Berit Dahl",
          .rounds = "S+  4 W=  1 S+  5       ",
          .decided = 5,
@@ -70,10 +60,12 @@ std::vector<StandingsPlayer> fivePlayers() {
 const std::vector<std::string> clubs = {"SK Bergen", "Oslo Schakselskap"};
 
 // The standings as computed: ranks 1 to 5 and their Buchholz in half points.
-void writeRanking(DeskFixture& desk) {
-    std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
-    Slot slot = desk.slot();
-    writeStandings(slot, ranking);
+const std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
+
+// The five players with their standings, as every test here starts.
+void writeReportedTournament(DeskFixture& desk) {
+    writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
+    writeRanking(desk, ranking);
 }
 
 const std::vector<std::string> certification = {"Bergen", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief arbiter", "Y"};
@@ -97,10 +89,7 @@ std::vector<std::string> linesOf(const std::string& paper) {
 class GameReptTest : public ::testing::Test {
 protected:
     // A primary digit of 9 is computed as system 1, Buchholz.
-    void SetUp() override {
-        writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
-        writeRanking(desk);
-    }
+    void SetUp() override { writeReportedTournament(desk); }
 
     Ending run(const std::vector<std::string>& typed) { return desk.run(gameReptProgram(), typed); }
 
@@ -287,8 +276,7 @@ TEST_F(GameReptTest, PlacesAreJudgedAsTypedAndThenRounded) {
     };
     for (const Case& c : cases) {
         DeskFixture fresh;
-        writeStandingsTournament(fresh, fivePlayers(), 4, 9, clubs);
-        writeRanking(fresh);
+        writeReportedTournament(fresh);
         const Ending ending =
             fresh.run(gameReptProgram(), typed(typed(typed({"1"}, certification), c.places), {"0", "0"}));
         const std::string& paper = fresh.printer.paper();
