@@ -102,19 +102,9 @@ std::string PlayerCards::heading() const {
            t[text::HeadingRunningTotal];
 }
 
+// A pending game shows the installation's pending word.
 std::string PlayerCards::resultText(char result) const {
-    switch (result) {
-        case '+':
-            return " 2 ";
-        case '=':
-            return " 1 ";
-        case '-':
-            return " 0 ";
-        case '?':
-            return leftAligned(texts_[text::PendingMark], resultWidth);
-        default:
-            return "   ";
-    }
+    return result == '?' ? leftAligned(texts_[text::PendingMark], resultWidth) : standings::resultShown(result).text;
 }
 
 // An opponent of a game counts in the average, at 2000 when he has no rating.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "standings/gamerept/forms.hpp"
+#include "standings/listing/round_line.hpp"
 #include "standings/rating_lines/rated_games.hpp"
 #include "standings/rating_lines/rating_lines.hpp"
 #include "store/dialogue/list_frame.hpp"

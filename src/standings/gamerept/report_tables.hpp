@@ -31,14 +31,6 @@ struct ReportedPlayer {
     }
 };
 
-// A round's result as the reports show it, and the half points it brings.
-struct ResultShown {
-    std::string text;
-    int halfPoints;
-};
-
-ResultShown resultShown(char result);
-
 // Everything the game reports and the rating reports read, loaded once at the start. Player
 // 0 stands for the missing opponent: no rating, blank fields.
 class ReportTables {

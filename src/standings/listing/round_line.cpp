@@ -37,6 +37,19 @@ ColourLetters ColourLetters::load(const ScreenTexts& texts) {
     return {texts[text::WhiteKey], texts[text::BlackKey]};
 }
 
+ResultShown resultShown(char result) {
+    switch (result) {
+        case '+':
+            return {" 2 ", 2};
+        case '=':
+            return {" 1 ", 1};
+        case '-':
+            return {" 0 ", 0};
+        default:
+            return {"   ", 0};
+    }
+}
+
 std::string ColourLetters::shown(std::string block) const {
     if (block.starts_with('W')) {
         block.replace(0, 1, white);

@@ -26,6 +26,14 @@ struct ColourLetters {
     [[nodiscard]] std::string column(char colour) const;
 };
 
+// A round's result as the reports and the player card show it, and the half points it brings;
+// blanks and nothing for anything but a win, a draw and a loss.
+struct ResultShown {
+    std::string text;
+    int halfPoints;
+};
+ResultShown resultShown(char result);
+
 // A blank and one block of six characters for each of the 17 rounds: colour, result, the
 // opponent's current rank in three characters and a blank; a bye as stored; six blanks for a
 // round not posted or without an opponent.
