@@ -179,6 +179,18 @@ TEST_F(OrderPrtTest, APrinterFailingTwiceGivesTheNoticeTwiceThenTheWholeList) {
     EXPECT_EQ(occurrences(desk.printer.paper(), "Anna Berg"), 1U);
 }
 
+// Of several missing files the one read first is named: the float states come before the
+// points, the colour balance and the title lines.
+TEST_F(OrderPrtTest, OfSeveralMissingFilesTheFirstReadIsNamed) {
+    for (const char* name : {"BASIS19.TN1", "BASIS28.TN1", "TEXTE.TN1", "BASIS31.TN1"}) {
+        desk.files().remove(name);
+    }
+    const Ending ending = run({});
+    EXPECT_EQ(ending.exitStatus, 1);
+    EXPECT_NE(desk.console.screen().find(" 53 BASIS31.TN1"), std::string::npos);
+    EXPECT_TRUE(desk.printer.paper().empty());
+}
+
 TEST_F(OrderPrtTest, TheMarksFollowTheirColumns) {
     const ScreenTexts texts = ScreenTexts::load(desk.files());
     struct Colour {
