@@ -117,5 +117,8 @@ std::string formatControlRecord(const ControlRecord& record);
 
 ControlRecord readControlRecord(const Slot& slot);
 void writeControlRecord(Slot& slot, const ControlRecord& record);
+// Takes the job that MAINDESK handed over and clears it on disk at once, before anything
+// else is read, so that a failure later does not leave the same job for the next start.
+HandOver consumeHandOver(Slot& slot, ControlRecord& record);
 
 }  // namespace swiss
