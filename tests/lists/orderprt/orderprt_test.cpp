@@ -8,25 +8,18 @@
 #include "lists/orderprt/orderprt.hpp"
 #include "store/records/print_parameters.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/list_test.hpp"
 #include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
 
-using testing::DeskFixture;
 using testing::occurrences;
-using testing::readable;
 using testing::TestTournament;
 
-class OrderPrtTest : public ::testing::Test {
+class OrderPrtTest : public testing::ListProgramTest<lists::orderPrtProgram> {
 protected:
-    void SetUp() override { testing::smallTournament().write(desk.slot()); }
-
-    Ending run(std::vector<std::string> typed) { return desk.run(lists::orderPrtProgram(), std::move(typed)); }
-    [[nodiscard]] std::string paper() const { return readable(desk.printer.paper()); }
     [[nodiscard]] int storedLines() { return readPrintParameters(desk.slot()).linesPerPage(PrintList::Standings); }
-
-    DeskFixture desk;
 };
 
 // The status list puts the points heading over the points. The pending games, the forfeit
