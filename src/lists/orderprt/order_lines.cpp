@@ -24,10 +24,6 @@ constexpr std::size_t historyBeyond = 102;
 // The float state's two directions, the last round first: "-" down, "+" up.
 constexpr std::array<std::string_view, 9> floatMarks = {"  ", "- ", " -", "--", "+ ", " +", "++", "+-", "-+"};
 
-std::string code(PrinterCode printerCode) {
-    return asText(printerCode);
-}
-
 std::string points(double value) {
     return formatted(value, "###.#");
 }
@@ -92,8 +88,8 @@ OrderLines::OrderLines(const ScreenTexts& texts, OrderLayout layout, int postedR
 
 void OrderLines::header(LinePrinter& printer, int page) const {
     const std::string& pageWord = texts_[text::PageWord];
-    printer.line(blanks(titleIndent) + code(PrinterCode::DoubleWidthOn) + texts_[text::TitleStandings] +
-                 code(PrinterCode::DoubleWidthOff) + "   " +
+    printer.line(blanks(titleIndent) + asText(PrinterCode::DoubleWidthOn) + texts_[text::TitleStandings] +
+                 asText(PrinterCode::DoubleWidthOff) + "   " +
                  texts_.inserted(text::AfterRound, numberString(postedRounds_)));
     printer.line(blanks(roundLineIndent) + texts_[text::PairingOrderForRound] + numberItem(postedRounds_ + 1));
     printer.line(blanks(pageWordEnd - static_cast<int>(pageWord.size())) + pageWord + numberString(page));
@@ -127,8 +123,8 @@ std::vector<std::string> OrderLines::headings() const {
         case OrderLayout::Beyond:
             break;
     }
-    return {code(PrinterCode::CondensedOff) + blanks(37) + pointsHeading + "   " + sumHeading +
-            code(PrinterCode::CondensedOn)};
+    return {asText(PrinterCode::CondensedOff) + blanks(37) + pointsHeading + "   " + sumHeading +
+            asText(PrinterCode::CondensedOn)};
 }
 
 std::string OrderLines::identity(const OrderedPlayer& player, int leading) const {
@@ -150,8 +146,8 @@ std::vector<std::string> OrderLines::rows(const OrderedPlayer& player) const {
         case OrderLayout::Beyond:
             break;
     }
-    return {code(PrinterCode::CondensedOff) + identity(player, 2) + "  " + scores + sum(player.opponentsSum),
-            code(PrinterCode::CondensedOn) + blanks(roundsIndent) + player.history.substr(0, historyBeyond)};
+    return {asText(PrinterCode::CondensedOff) + identity(player, 2) + "  " + scores + sum(player.opponentsSum),
+            asText(PrinterCode::CondensedOn) + blanks(roundsIndent) + player.history.substr(0, historyBeyond)};
 }
 
 }  // namespace swiss::lists

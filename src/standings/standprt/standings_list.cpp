@@ -47,10 +47,6 @@ constexpr int screenWindowShort = 16;
 constexpr int screenWindowEveryRound = 8;
 constexpr int screenWindowThreeRows = 5;
 
-std::string code(PrinterCode c) {
-    return {static_cast<char>(c)};
-}
-
 int textLength(const std::string& text) {
     return static_cast<int>(text.size());
 }
@@ -130,16 +126,16 @@ std::vector<std::string> StandingsList::printedHeadings(ListKind kind) const {
     if (r <= roundsOnTwoLines) {
         return {blanks(27) + texts_[text::HeadingRoundEntries] + blanks(24) + labels("   ")};
     }
-    return {code(PrinterCode::CondensedOff) + blanks(49) + labels("   ") + code(PrinterCode::CondensedOn)};
+    return {asText(PrinterCode::CondensedOff) + blanks(49) + labels("   ") + asText(PrinterCode::CondensedOn)};
 }
 
 std::vector<std::string> StandingsList::printedHeader(ListKind kind, ListTitle title, int page) const {
     const TextId name = title == ListTitle::Final ? text::TitleFinalStandings : text::TitleStandings;
     std::vector<std::string> header{
-        blanks(titleIndent) + code(PrinterCode::DoubleWidthOn) + texts_[name] + code(PrinterCode::DoubleWidthOff),
+        blanks(titleIndent) + asText(PrinterCode::DoubleWidthOn) + texts_[name] + asText(PrinterCode::DoubleWidthOff),
         pageLine(title, page)};
     // The list with every round is printed condensed from under its page line.
-    header.push_back(kind == ListKind::EveryRound ? code(PrinterCode::CondensedOn) : std::string());
+    header.push_back(kind == ListKind::EveryRound ? asText(PrinterCode::CondensedOn) : std::string());
     const std::vector<std::string> headings = printedHeadings(kind);
     header.insert(header.end(), headings.begin(), headings.end());
     return header;
@@ -219,8 +215,8 @@ std::vector<std::string> StandingsList::printedLines(ListKind kind, int rank) co
         return {" " + common(rank),
                 blanks(printedRoundsIndent) + roll.substr(0, screenRounds) + figures(printerManyRounds, rank)};
     }
-    return {code(PrinterCode::CondensedOff) + "  " + common(rank) + " " + figures(printerManyRounds, rank),
-            code(PrinterCode::CondensedOn) + blanks(printedRoundsIndent) + roll.substr(0, printedRoundsWide)};
+    return {asText(PrinterCode::CondensedOff) + "  " + common(rank) + " " + figures(printerManyRounds, rank),
+            asText(PrinterCode::CondensedOn) + blanks(printedRoundsIndent) + roll.substr(0, printedRoundsWide)};
 }
 
 std::vector<std::string> StandingsList::lines(ListDevice device, ListKind kind, int rank) const {
