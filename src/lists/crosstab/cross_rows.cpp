@@ -85,7 +85,7 @@ CrossRows::CrossRows(const ScreenTexts& texts, const CrossTableData& data)
     for (const GameHistory& history : data.histories) {
         // The table shows the tournament as it stands, so a pending game counts half a point.
         const auto games =
-            standings::ratedGames(history, data.rounds(), ratingOf, standings::PendingGameScores::HalfPoint);
+            standings::performanceGames(history, data.rounds(), ratingOf, standings::PendingGameScores::HalfPoint);
         performances_.push_back(standings::performanceRating(games));
     }
 }

@@ -37,17 +37,11 @@ ColourLetters ColourLetters::load(const ScreenTexts& texts) {
     return {texts[text::WhiteKey], texts[text::BlackKey]};
 }
 
+// A decided result shows the half points it brings between blanks.
 ResultShown resultShown(char result) {
-    switch (result) {
-        case '+':
-            return {" 2 ", 2};
-        case '=':
-            return {" 1 ", 1};
-        case '-':
-            return {" 0 ", 0};
-        default:
-            return {"   ", 0};
-    }
+    const int halfPoints = RoundEntry{' ', result}.halfPoints();
+    return {result == '+' || result == '=' || result == '-' ? " " + std::to_string(halfPoints) + " " : "   ",
+            halfPoints};
 }
 
 std::string ColourLetters::shown(std::string block) const {

@@ -72,11 +72,10 @@ ListFooter ListFooter::withLeadingColumns(const ScreenTexts& texts) {
 
 std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames) {
     constexpr std::size_t markWidth = 6;
-    if (pendingGames == 0) {
-        return std::string(markWidth, ' ');
+    std::string mark;
+    if (pendingGames != 0) {
+        mark = " +" + std::to_string(std::labs(pendingGames) % 10) + texts[text::PendingMark] + "  ";
     }
-    const std::string lastDigit = std::to_string(std::labs(pendingGames) % 10);
-    std::string mark = " +" + lastDigit + texts[text::PendingMark] + "  ";
     mark.resize(markWidth, ' ');
     return mark;
 }
