@@ -260,6 +260,14 @@ TEST_F(GameReptTest, PlacesAreAskedAgainUntilTheyFitAndTheCertificationOnce) {
     EXPECT_NE(desk.console.transcript().find("Invalid input - please try again."), std::string::npos);
 }
 
+// The certification form stands on a cleared screen under the chosen report's heading.
+TEST_F(GameReptTest, TheCertificationFormStandsUnderTheReportsHeading) {
+    EXPECT_EQ(run({"2"}).successor, Program::None);
+    EXPECT_EQ(desk.console.row(1), "Rating reports");
+    EXPECT_EQ(desk.console.row(2), "");
+    EXPECT_EQ(desk.console.row(4).substr(0, 5), "Place");
+}
+
 // A place is judged by the value typed, then rounded: a fraction that rounds into the field
 // but lies outside it is refused like any other place that does not fit.
 TEST_F(GameReptTest, PlacesAreJudgedAsTypedAndThenRounded) {
