@@ -160,6 +160,17 @@ TEST(TitleAbbreviationTest, ByTheCodesAbsoluteValueAndBlanksBeyondNine) {
     }
 }
 
+TEST(PlayerMarksTest, PendingGamesShowTheLastDigitAndOnlyFlagOneIsWithdrawn) {
+    DeskFixture desk;
+    const ScreenTexts texts = ScreenTexts::load(desk.files());
+    EXPECT_EQ(pendingGamesMark(texts, 0), "      ");
+    EXPECT_EQ(pendingGamesMark(texts, 3), " +3(?)");
+    EXPECT_EQ(pendingGamesMark(texts, 12), " +2(?)");
+    EXPECT_EQ(statusMark(texts, 0), " ");
+    EXPECT_EQ(statusMark(texts, 1), "R");
+    EXPECT_EQ(statusMark(texts, 2), " ");
+}
+
 TEST(ClubNamesTest, OnlyCodesFromOneToTheClubCountNameAClub) {
     DeskFixture desk;
     Slot slot = desk.slot();

@@ -85,4 +85,32 @@ void writeStandingsTournament(DeskFixture& desk, const std::vector<StandingsPlay
     desk.setControl(control);
 }
 
+StandingsPlayer fullyRecordedPlayer(std::string rounds, long decided, long club) {
+    return {.name = "Anna Berg",
+            .rounds = std::move(rounds),
+            .decided = decided,
+            .club = club,
+            .nationalRating = 2200,
+            .fideRating = 2350,
+            .title = 7,
+            .federation = "NOR",
+            .nationalId = "123456",
+            .internationalId = "    4100018",
+            .birthDate = "220310"};
+}
+
+void writeRanking(DeskFixture& desk, const std::vector<StandingsRecord>& ranks) {
+    Slot slot = desk.slot();
+    writeStandings(slot, ranks);
+}
+
+std::vector<StandingsRecord> ranksOf(const std::vector<int>& players) {
+    std::vector<StandingsRecord> ranks;
+    ranks.reserve(players.size());
+    for (const int player : players) {
+        ranks.push_back({player, 0.0, 0, 0});
+    }
+    return ranks;
+}
+
 }  // namespace swiss::testing

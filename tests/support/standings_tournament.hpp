@@ -5,6 +5,7 @@
 
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/standings_file.hpp"
 #include "support/desk_fixture.hpp"
 
 namespace swiss::testing {
@@ -29,6 +30,10 @@ struct StandingsPlayer {
     std::string birthDate = "//////";
 };
 
+// A titled player with every master field filled, rated at home and internationally, whose
+// identifier starts with blanks: the first player the rating body's files are checked with.
+StandingsPlayer fullyRecordedPlayer(std::string rounds, long decided, long club = 0);
+
 // A game history from its round entries.
 GameHistory historyOf(std::string_view rounds);
 
@@ -37,5 +42,10 @@ GameHistory historyOf(std::string_view rounds);
 // code and the clubs; the rest of the record is as the fixture had it.
 void writeStandingsTournament(DeskFixture& desk, const std::vector<StandingsPlayer>& players, int rounds, int tieBreaks,
                               const std::vector<std::string>& clubs = {});
+
+// The standings file as the standings program leaves it, rank 1 first.
+void writeRanking(DeskFixture& desk, const std::vector<StandingsRecord>& ranks);
+// Ranks for the players in the order given, with no tie-break values.
+std::vector<StandingsRecord> ranksOf(const std::vector<int>& players);
 
 }  // namespace swiss::testing

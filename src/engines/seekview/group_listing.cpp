@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engines/seeker/score_group.hpp"
+#include "store/dialogue/list_frame.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -14,14 +15,9 @@ namespace {
 constexpr std::size_t longTextWidth = 50;
 constexpr std::size_t numberWidth = 3;
 constexpr std::size_t scoreWidth = 4;
-constexpr std::size_t blankScore = 15;
+constexpr int blankScore = 15;
 constexpr int whiteFloaterGap = 11;
 constexpr int blackFloaterGap = 16;
-
-std::string blanks(std::size_t count) {
-    std::string text(count, ' ');
-    return text;
-}
 
 }  // namespace
 
@@ -72,8 +68,7 @@ void GroupListing::sideHeading(TextId side, TextId average) {
 void GroupListing::floaterBlock(const seeker::GroupView& view, int first, int last, int gap) {
     print(texts_[text::HeadingFloaters]);
     for (int i = first; i <= std::min(last, view.group.size()); ++i) {
-        print(playerStart(view, i) + blanks(static_cast<std::size_t>(gap)) +
-              numberItem(view.field[view.group.player(i)].opponentsRating));
+        print(playerStart(view, i) + blanks(gap) + numberItem(view.field[view.group.player(i)].opponentsRating));
     }
 }
 

@@ -52,7 +52,7 @@ std::string rightEdgeAt(std::size_t end, std::string_view before, std::string_vi
 }  // namespace
 
 CrossLetters CrossLetters::load(const ScreenTexts& texts) {
-    return {texts[text::WhiteKey], texts[text::BlackKey], texts[text::WithdrawKey]};
+    return {standings::ColourLetters::load(texts), texts[text::WithdrawKey]};
 }
 
 std::vector<std::string> nextRoundColumns(const std::vector<BoardRecord>& boards, int players,
@@ -75,7 +75,7 @@ CrossRows::CrossRows(const ScreenTexts& texts, const CrossTableData& data)
     : data_(data),
       letters_(CrossLetters::load(texts)),
       abbreviations_(TitleAbbreviations::load(texts)),
-      pendingText_(texts[text::PendingMark]),
+      texts_(texts),
       pointsHeading_(texts[text::HeadingPoints]),
       performanceHeading_(texts[text::PerformanceShort]),
       legend_("     (" + letters_.status + " = " + texts[text::LegendWithdrawn] + ")") {
@@ -85,7 +85,7 @@ CrossRows::CrossRows(const ScreenTexts& texts, const CrossTableData& data)
     for (const GameHistory& history : data.histories) {
         // The table shows the tournament as it stands, so a pending game counts half a point.
         const auto games =
-            standings::ratedGames(history, data.rounds(), ratingOf, standings::PendingGameScores::HalfPoint);
+            standings::performanceGames(history, data.rounds(), ratingOf, standings::PendingGameScores::HalfPoint);
         performances_.push_back(standings::performanceRating(games));
     }
 }
@@ -100,13 +100,7 @@ std::string CrossRows::rounds(int player, int first, int last) const {
     const GameHistory& history = data_.histories[static_cast<std::size_t>(player - 1)];
     std::string text;
     for (int round = first; round <= last; ++round) {
-        std::string entry = history.entry(round).text();
-        if (entry[0] == 'W') {
-            entry.replace(0, 1, letters_.white);
-        } else if (entry[0] == 'S') {
-            entry.replace(0, 1, letters_.black);
-        }
-        text += entry;
+        text += letters_.shown(history.entry(round).text());
     }
     return text;
 }
@@ -136,13 +130,9 @@ std::string CrossRows::points(int player, std::size_t width) const {
     return formatted(static_cast<double>(data_.points[static_cast<std::size_t>(player - 1)]) / 2.0, width, 1);
 }
 
+// The table has room for the mark without its first blank.
 std::string CrossRows::pendingMark(int player) const {
-    const long games = data_.pendingGames[static_cast<std::size_t>(player - 1)];
-    if (games == 0) {
-        return blanks(static_cast<int>(markWidth));
-    }
-    const std::string digits = std::to_string(games);
-    return leftAligned("+" + digits.substr(digits.size() - 1) + pendingText_ + "  ", markWidth);
+    return pendingGamesMark(texts_, data_.pendingGames[static_cast<std::size_t>(player - 1)]).substr(1);
 }
 
 std::string CrossRows::performance(int player) const {

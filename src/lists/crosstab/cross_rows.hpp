@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "standings/listing/round_line.hpp"
 #include "store/dialogue/list_frame.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/control_record.hpp"
@@ -33,9 +34,7 @@ struct CrossTableData {
 
 // The letters the rows show: the colours in place of the stored ones, and the status
 // letter of a withdrawn player.
-struct CrossLetters {
-    std::string white;
-    std::string black;
+struct CrossLetters : standings::ColourLetters {
     std::string status;
 
     static CrossLetters load(const ScreenTexts& texts);
@@ -79,7 +78,7 @@ private:
     const CrossTableData& data_;
     CrossLetters letters_;
     TitleAbbreviations abbreviations_;
-    std::string pendingText_;
+    const ScreenTexts& texts_;
     std::string pointsHeading_;
     std::string performanceHeading_;
     std::string legend_;

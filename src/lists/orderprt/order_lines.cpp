@@ -15,7 +15,6 @@ constexpr int roundLineIndent = 10;
 constexpr int pageWordEnd = 70;
 // The rows of a two-line layout put the rounds under the player, behind this many blanks.
 constexpr int roundsIndent = 26;
-constexpr std::size_t pendingMarkWidth = 6;
 // How many characters of the history each layout has room for: the rounds it can show, the
 // last one without its closing blank.
 constexpr std::size_t historyUpToNine = 54;
@@ -24,10 +23,6 @@ constexpr std::size_t historyBeyond = 102;
 
 // The float state's two directions, the last round first: "-" down, "+" up.
 constexpr std::array<std::string_view, 9> floatMarks = {"  ", "- ", " -", "--", "+ ", " +", "++", "+-", "-+"};
-
-std::string code(PrinterCode printerCode) {
-    return asText(printerCode);
-}
 
 std::string points(double value) {
     return formatted(value, "###.#");
@@ -77,35 +72,6 @@ std::string colourPreferenceMark(const ScreenTexts& texts, long colourDifference
     return " ";
 }
 
-std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames) {
-    if (pendingGames == 0) {
-        return blanks(static_cast<int>(pendingMarkWidth));
-    }
-    const std::string lastDigit = std::to_string(std::labs(pendingGames) % 10);
-    return leftAligned(" +" + lastDigit + texts[text::PendingMark] + "  ", pendingMarkWidth);
-}
-
-std::string formatGameHistory(const ScreenTexts& texts, const GameHistory& history, int posted) {
-    std::string shown = " ";
-    for (int round = 1; round <= maxRounds; ++round) {
-        const RoundEntry entry = history.entry(round);
-        if (round > posted || (entry.opponent != RoundEntry::byeOpponent && entry.opponentNumber() == 0)) {
-            shown += std::string(RoundEntry::width, ' ');
-            continue;
-        }
-        std::string text = entry.opponent == RoundEntry::byeOpponent
-                               ? entry.text()
-                               : RoundEntry::against(entry.colour, entry.result, entry.opponentNumber()).text();
-        if (text[0] == 'W') {
-            text.replace(0, 1, texts[text::WhiteKey]);
-        } else if (text[0] == 'S') {
-            text.replace(0, 1, texts[text::BlackKey]);
-        }
-        shown += text;
-    }
-    return shown;
-}
-
 long opponentsScoreSum(const GameHistory& history, int posted, const std::vector<long>& pairingScores) {
     long total = 0;
     for (int round = 1; round <= posted && round <= maxRounds; ++round) {
@@ -122,8 +88,8 @@ OrderLines::OrderLines(const ScreenTexts& texts, OrderLayout layout, int postedR
 
 void OrderLines::header(LinePrinter& printer, int page) const {
     const std::string& pageWord = texts_[text::PageWord];
-    printer.line(blanks(titleIndent) + code(PrinterCode::DoubleWidthOn) + texts_[text::TitleStandings] +
-                 code(PrinterCode::DoubleWidthOff) + "   " +
+    printer.line(blanks(titleIndent) + asText(PrinterCode::DoubleWidthOn) + texts_[text::TitleStandings] +
+                 asText(PrinterCode::DoubleWidthOff) + "   " +
                  texts_.inserted(text::AfterRound, numberString(postedRounds_)));
     printer.line(blanks(roundLineIndent) + texts_[text::PairingOrderForRound] + numberItem(postedRounds_ + 1));
     printer.line(blanks(pageWordEnd - static_cast<int>(pageWord.size())) + pageWord + numberString(page));
@@ -157,8 +123,8 @@ std::vector<std::string> OrderLines::headings() const {
         case OrderLayout::Beyond:
             break;
     }
-    return {code(PrinterCode::CondensedOff) + blanks(37) + pointsHeading + "   " + sumHeading +
-            code(PrinterCode::CondensedOn)};
+    return {asText(PrinterCode::CondensedOff) + blanks(37) + pointsHeading + "   " + sumHeading +
+            asText(PrinterCode::CondensedOn)};
 }
 
 std::string OrderLines::identity(const OrderedPlayer& player, int leading) const {
@@ -180,8 +146,8 @@ std::vector<std::string> OrderLines::rows(const OrderedPlayer& player) const {
         case OrderLayout::Beyond:
             break;
     }
-    return {code(PrinterCode::CondensedOff) + identity(player, 2) + "  " + scores + sum(player.opponentsSum),
-            code(PrinterCode::CondensedOn) + blanks(roundsIndent) + player.history.substr(0, historyBeyond)};
+    return {asText(PrinterCode::CondensedOff) + identity(player, 2) + "  " + scores + sum(player.opponentsSum),
+            asText(PrinterCode::CondensedOn) + blanks(roundsIndent) + player.history.substr(0, historyBeyond)};
 }
 
 }  // namespace swiss::lists

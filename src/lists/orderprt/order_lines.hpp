@@ -37,10 +37,6 @@ struct OrderedPlayer {
 // The marks, by the player's columns and the installation's letters.
 std::string floatMark(long floatState);
 std::string colourPreferenceMark(const ScreenTexts& texts, long colourDifference, long colourRun);
-std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames);
-// The rounds 1..posted as the list shows them: a game's colour letter, result and opponent,
-// the bye as stored, nothing for a round without opponent; blanks after the posted rounds.
-std::string formatGameHistory(const ScreenTexts& texts, const GameHistory& history, int posted);
 // The pairing scores of the opponents of rounds 1..posted, in half points; an opponent the
 // column does not hold counts nothing.
 long opponentsScoreSum(const GameHistory& history, int posted, const std::vector<long>& pairingScores);

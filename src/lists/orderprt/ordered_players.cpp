@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standings/listing/round_line.hpp"
 #include "store/dialogue/list_frame.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/player_files.hpp"
@@ -11,18 +12,23 @@
 namespace swiss::lists {
 namespace {
 
-// The columns the list reads, each for players 1..N.
+// The files the list reads, for players 1..N, in the order it has always read them, so that
+// of several missing files the same one is named.
 struct Columns {
-    std::vector<long> pairingScore, decidedScore, pendingGames, status, colourDifference, colourRun, floatState;
+    std::vector<long> pairingScore, floatState, status;
+    std::vector<GameHistory> histories;
+    std::vector<long> decidedScore, order, colourRun, colourDifference, pendingGames;
 
     Columns(const Slot& slot, int n)
         : pairingScore(readColumn(slot, Column::PairingScore, n)),
-          decidedScore(readColumn(slot, Column::DecidedScore, n)),
-          pendingGames(readColumn(slot, Column::PendingGames, n)),
+          floatState(readColumn(slot, Column::FloatState, n)),
           status(readColumn(slot, Column::Status, n)),
-          colourDifference(readColumn(slot, Column::ColourDifference, n)),
+          histories(historiesOf(readHistoryFile(slot, n), n)),
+          decidedScore(readColumn(slot, Column::DecidedScore, n)),
+          order(readColumn(slot, Column::PairingOrder, n)),
           colourRun(readColumn(slot, Column::ColourRun, n)),
-          floatState(readColumn(slot, Column::FloatState, n)) {}
+          colourDifference(readColumn(slot, Column::ColourDifference, n)),
+          pendingGames(readColumn(slot, Column::PendingGames, n)) {}
 };
 
 // Scores are kept in half points and shown in points.
@@ -35,11 +41,11 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
     const int n = std::max(control.playerCount, 0);
     const int posted = control.postedRounds;
     const Columns columns(slot, n);
-    const std::vector<GameHistory> histories = historiesOf(readHistoryFile(slot, n), n);
-    const std::vector<long> order = readColumn(slot, Column::PairingOrder, n);
+    const std::vector<long>& order = columns.order;
     const RecordFile names = readRecordFile(slot, namesFile);
     const RecordFile titles = readRecordFile(slot, titlesFile);
     const TitleAbbreviations abbreviations = TitleAbbreviations::load(texts);
+    const standings::ColourLetters letters = standings::ColourLetters::load(texts);
     std::vector<OrderedPlayer> players;
     players.reserve(order.size());
     for (const long number : order) {
@@ -49,16 +55,15 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
         }
         const auto p = static_cast<int>(number);
         const auto i = static_cast<std::size_t>(p - 1);
-        const GameHistory& history = histories[i];
-        // Every status flag but 0 keeps a player out of the pairing, so each gets the letter.
+        const GameHistory& history = columns.histories[i];
         players.push_back({p, leftAligned(names.record(p), namesFile.length), abbreviations.of(titles.integer(p)),
                            floatMark(columns.floatState[i]),
                            colourPreferenceMark(texts, columns.colourDifference[i], columns.colourRun[i]),
-                           columns.status[i] == 0 ? " " : texts[text::WithdrawKey],
+                           statusMark(texts, columns.status[i]),
                            halfPoint * static_cast<double>(columns.decidedScore[i]),
                            pendingGamesMark(texts, columns.pendingGames[i]),
                            halfPoint * static_cast<double>(opponentsScoreSum(history, posted, columns.pairingScore)),
-                           formatGameHistory(texts, history, posted)});
+                           roundLineByNumber(history, posted, letters)});
     }
     return players;
 }

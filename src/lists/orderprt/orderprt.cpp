@@ -93,7 +93,8 @@ void print(Run& run, bool everyRound, const PrintChoice& choice) {
 Program printPairingOrderList(Desk& desk) {
     Slot slot = desk.activeSlot();
     const ControlRecord control = readControlRecord(slot);
-    Run run{desk, slot, control, listTitles(readTitleLines(slot)), readOrderedPlayers(slot, control, desk.texts())};
+    std::vector<OrderedPlayer> players = readOrderedPlayers(slot, control, desk.texts());
+    Run run{desk, slot, control, listTitles(readTitleLines(slot)), std::move(players)};
     while (const auto everyRound = chooseList(run)) {
         const auto choice = askPrintParameters(desk, run.slot, dialogueFor(*everyRound, control.postedRounds));
         if (!choice) {

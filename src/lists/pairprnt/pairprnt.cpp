@@ -143,10 +143,7 @@ Program printPairList(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
     ControlRecord control = readControlRecord(slot);
-    const HandOver job = control.handOver;
-    // The job is consumed before anything can fail, so that a second start finds none.
-    control.handOver = HandOver::None;
-    writeControlRecord(slot, control);
+    const HandOver job = consumeHandOver(slot, control);
     BoardPlayers players = readBoardPlayers(slot, control);
     const ListTitles titles = listTitles(readTitleLines(slot));
     const BoardList list = listOf(job);

@@ -23,14 +23,6 @@ constexpr std::size_t averageWidth = 6;
 constexpr long unratedCounts = 2000;
 constexpr std::string_view nextRoundResult = " ? ";
 
-// A field that holds nothing is filled with slashes; the card shows blanks.
-std::string withoutFiller(std::string text) {
-    if (!text.empty() && text.find_first_not_of(emptyFieldFiller) == std::string::npos) {
-        text.assign(text.size(), ' ');
-    }
-    return text;
-}
-
 // Code 1 is no title and 0 a woman without one; a code beyond the table names none.
 bool hasTitle(int code) {
     const int magnitude = std::abs(code);
@@ -65,7 +57,10 @@ std::vector<int> nextOpponents(const std::vector<BoardRecord>& boards, int playe
 }
 
 PlayerCards::PlayerCards(const ScreenTexts& texts, const CardRoster& roster)
-    : texts_(texts), roster_(roster), abbreviations_(TitleAbbreviations::load(texts)) {}
+    : texts_(texts),
+      roster_(roster),
+      abbreviations_(TitleAbbreviations::load(texts)),
+      letters_(standings::ColourLetters::load(texts)) {}
 
 // Player 0, the missing opponent, holds nothing.
 std::string PlayerCards::text(const RecordFile& file, int player, std::size_t width) const {
@@ -107,29 +102,9 @@ std::string PlayerCards::heading() const {
            t[text::HeadingRunningTotal];
 }
 
-std::string PlayerCards::colourText(char colour) const {
-    if (colour == 'W') {
-        return " " + texts_[text::WhiteKey] + " ";
-    }
-    if (colour == 'S') {
-        return "  " + texts_[text::BlackKey];
-    }
-    return "   ";
-}
-
+// A pending game shows the installation's pending word.
 std::string PlayerCards::resultText(char result) const {
-    switch (result) {
-        case '+':
-            return " 2 ";
-        case '=':
-            return " 1 ";
-        case '-':
-            return " 0 ";
-        case '?':
-            return leftAligned(texts_[text::PendingMark], resultWidth);
-        default:
-            return "   ";
-    }
+    return result == '?' ? leftAligned(texts_[text::PendingMark], resultWidth) : standings::resultShown(result).text;
 }
 
 // An opponent of a game counts in the average, at 2000 when he has no rating.
@@ -181,14 +156,14 @@ Card PlayerCards::of(int player) const {
         const std::string result = resultText(entry.result);
         // A pending game adds what its installed text begins with, nothing unless a number.
         running += roundHalfEven(numericValue(result));
-        card.rounds.push_back(roundLine(round, colourText(entry.colour), against, result) + "  " +
+        card.rounds.push_back(roundLine(round, letters_.column(entry.colour), against, result) + "  " +
                               formatted(static_cast<double>(running) / 2.0, runningWidth, 1));
     }
     if (!roster_.nextOpponents.empty() && posted < maxRounds) {
         const int next = roster_.nextOpponents[static_cast<std::size_t>(player - 1)];
         const char colour = next > 0 ? 'W' : (next < 0 ? 'S' : ' ');
         const int number = std::abs(next);
-        card.rounds.push_back(roundLine(posted + 1, colourText(colour),
+        card.rounds.push_back(roundLine(posted + 1, letters_.column(colour),
                                         opponent(number, rightAligned(number, numberWidth), average),
                                         std::string(nextRoundResult)));
     }

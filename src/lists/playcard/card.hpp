@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "standings/listing/round_line.hpp"
 #include "store/dialogue/list_frame.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/club_names.hpp"
@@ -61,7 +62,6 @@ private:
     [[nodiscard]] std::string roundLine(int round, const std::string& colour, const Opponent& opponent,
                                         const std::string& result) const;
     [[nodiscard]] Opponent opponent(int number, const std::string& shownNumber, Average& average) const;
-    [[nodiscard]] std::string colourText(char colour) const;
     [[nodiscard]] std::string resultText(char result) const;
     [[nodiscard]] std::string averageLine(const Average& average) const;
     [[nodiscard]] std::string text(const RecordFile& file, int player, std::size_t width) const;
@@ -70,6 +70,7 @@ private:
     const ScreenTexts& texts_;
     const CardRoster& roster_;
     TitleAbbreviations abbreviations_;
+    standings::ColourLetters letters_;
 };
 
 }  // namespace swiss::lists

@@ -44,17 +44,19 @@ std::optional<int> askClubCount(Desk& desk, int clubCount) {
     }
 }
 
-ClubPrint readClubPrint(const Slot& slot, const ControlRecord& control, int clubsAsked) {
+// The clubs, the points and the standings, in this order, then the names.
+ClubPrint readClubPrint(const Slot& slot, const ControlRecord& control, const TitleLines& titles, int clubsAsked) {
     const int players = control.playerCount;
     const ListedOrder order = ListedOrder::of(control.tieBreaks);
+    const std::vector<long> clubCodes = readColumn(slot, Column::ClubCode, players);
+    const std::vector<long> points = readColumn(slot, Column::DecidedScore, players);
     const std::vector<RankedPlayer> ranked =
-        rankedPlayers(readRanking(slot, players), readColumn(slot, Column::ClubCode, players),
-                      readColumn(slot, Column::DecidedScore, players), !order.primaryRanksAlone());
+        rankedPlayers(readRanking(slot, players), clubCodes, points, !order.primaryRanksAlone());
     std::map<int, ClubFigures> figures;
     for (const RankedPlayer& player : ranked) {
         figures[player.player] = player.figures;
     }
-    return {listTitles(readTitleLines(slot)),
+    return {listTitles(titles),
             clubsAsked,
             clubStandings(ranked, control.clubCount),
             std::move(figures),
@@ -83,7 +85,7 @@ Program runClubStnd(Desk& desk) {
         return Program::MainDesk;
     }
     LinePrinter printer(desk.printer());
-    printClubStandings(printer, desk.texts(), readClubPrint(slot, control, *clubsAsked));
+    printClubStandings(printer, desk.texts(), readClubPrint(slot, control, titles, *clubsAsked));
     printer.flush();
     return Program::MainDesk;
 }

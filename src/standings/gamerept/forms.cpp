@@ -9,7 +9,7 @@
 namespace swiss::standings {
 namespace {
 
-constexpr int certificationHeadingRow = 2;
+constexpr int certificationHeadingRow = 1;
 constexpr std::size_t signerFill = 20;
 
 // A field of a form: its label, and under it the mask, the input and the question whether

@@ -1,5 +1,6 @@
 #include "standings/gamerept/reports.hpp"
 
+#include "standings/listing/round_line.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -18,7 +19,7 @@ constexpr int roundsWithLineBelow = 17;
 class GameReport {
 public:
     GameReport(LinePrinter& printer, const ReportContext& context)
-        : out_(printer), context_(context), texts_(context.texts) {}
+        : out_(printer), context_(context), texts_(context.texts), letters_(ColourLetters::load(context.texts)) {}
 
     void print(int place) {
         const int p = context_.tables.atPlace(place);
@@ -78,13 +79,6 @@ private:
         }
     }
 
-    [[nodiscard]] std::string colourShown(char colour) const {
-        if (colour == 'W') {
-            return " " + texts_[text::WhiteKey] + " ";
-        }
-        return colour == 'S' ? "  " + texts_[text::BlackKey] : "   ";
-    }
-
     // A round without an opponent shows the blank fields of player 0 under its own name.
     [[nodiscard]] std::string opponentShown(const RoundEntry& entry) const {
         const int number = entry.opponentNumber();
@@ -101,7 +95,7 @@ private:
     [[nodiscard]] std::string roundLine(int round, const RoundEntry& entry, int& halfPoints) const {
         const ResultShown result = resultShown(entry.result);
         halfPoints += result.halfPoints;
-        return rightAligned(round, 3) + "   " + colourShown(entry.colour) + "   " + opponentShown(entry) + "   " +
+        return rightAligned(round, 3) + "   " + letters_.column(entry.colour) + "   " + opponentShown(entry) + "   " +
                result.text + "  " + formatted(halfPoints / 2.0, "###.#");
     }
 
@@ -126,6 +120,7 @@ private:
     LinePrinter& out_;
     const ReportContext& context_;
     const ScreenTexts& texts_;
+    ColourLetters letters_;
 };
 
 }  // namespace

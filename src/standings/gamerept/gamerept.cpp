@@ -77,9 +77,9 @@ std::optional<int> askLastPlace(Run& run, int first) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const auto last = static_cast<int>(roundHalfEven(numericValue(answer)));
+        const double last = numericValue(answer);
         if (last >= first && last <= run.tables.players()) {
-            return last;
+            return static_cast<int>(roundHalfEven(last));
         }
         desk.clearRow(refusalRow);
         desk.show(run.texts()[text::InvalidInput]);
@@ -100,15 +100,17 @@ std::optional<Places> askPlaces(Run& run, const std::string& heading) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const auto first = static_cast<int>(roundHalfEven(numericValue(answer)));
+        // A place is judged as typed and rounded once it fits.
+        const double first = numericValue(answer);
         if (first < 1 || first > run.tables.players()) {
             continue;
         }
-        const auto last = askLastPlace(run, first);
+        const int firstPlace = static_cast<int>(roundHalfEven(first));
+        const auto last = askLastPlace(run, firstPlace);
         if (!last) {
             return std::nullopt;
         }
-        return Places{first, *last};
+        return Places{firstPlace, *last};
     }
 }
 

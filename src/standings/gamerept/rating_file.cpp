@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "standings/gamerept/forms.hpp"
+#include "standings/listing/round_line.hpp"
 #include "standings/rating_lines/rated_games.hpp"
 #include "standings/rating_lines/rating_lines.hpp"
 #include "store/dialogue/list_frame.hpp"
@@ -33,13 +34,12 @@ std::string identifierOf(const ReportedPlayer& player) {
 }
 
 RatingReportLine lineOf(const ReportedPlayer& player, const RatedGames& games) {
-    const std::string& born = player.birthDate;
     RatingReportLine line;
     line.identifier = identifierOf(player);
     line.name = player.name;
     line.sex = player.isWoman() ? 'f' : 'm';
     line.federation = player.federation;
-    line.birthDate = born.substr(0, 2) + "." + born.substr(2, 2) + "." + born.substr(4, 2);
+    line.birthDate = player.birthText();
     line.points = games.points();
     line.games = games.games();
     line.averageRating = games.averageRating();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "standings/listing/round_line.hpp"
 #include "store/text/numbers.hpp"
 
 namespace swiss::standings {
@@ -25,12 +26,8 @@ std::string_view englishTitle(int code) {
     return magnitude < englishTitles.size() ? englishTitles[magnitude] : noTitle;
 }
 
-std::string colourText(char colour) {
-    if (colour == 'W') {
-        return " W ";
-    }
-    return colour == 'S' ? "  B" : "   ";
-}
+// The report's own English letters.
+const ColourLetters englishLetters{"W", "B"};
 
 // No board in that round.
 bool isEmpty(const RoundEntry& entry) {
@@ -102,9 +99,10 @@ private:
         const int number = entry.opponentNumber();
         const ReportedPlayer& opponent = context_.tables.player(number);
         const std::string name = number == 0 ? std::string(forfeitName) : opponent.name;
-        return "  " + rightAligned(round, 3) + "  " + colourText(entry.colour) + "  " + entry.opponent + "  " + name +
-               " " + std::string(englishTitle(opponent.titleCode)) + " " + opponent.fideId + " " + opponent.federation +
-               " " + rightAligned(opponent.fideRating, ratingWidth) + "   " + resultShown(entry.result).text;
+        return "  " + rightAligned(round, 3) + "  " + englishLetters.column(entry.colour) + "  " + entry.opponent +
+               "  " + name + " " + std::string(englishTitle(opponent.titleCode)) + " " + opponent.fideId + " " +
+               opponent.federation + " " + rightAligned(opponent.fideRating, ratingWidth) + "   " +
+               resultShown(entry.result).text;
     }
 
     void pageBreak(int count) {
@@ -128,9 +126,8 @@ private:
         } else {
             out_.line(head + "  Country: " + player.federation + "  unrated " + word);
         }
-        const std::string& born = player.birthDate;
-        out_.line("      Code: " + player.fideId + "  Date of birth: " + born.substr(0, 2) + "." + born.substr(2, 2) +
-                  "." + born.substr(4, 2) + "   " + (player.isWoman() ? word : " "));
+        out_.line("      Code: " + player.fideId + "  Date of birth: " + player.birthText() + "   " +
+                  (player.isWoman() ? word : " "));
     }
 
     void ratedPart(const GameSplit& games) {

@@ -83,19 +83,6 @@ void checkOpponents(const ReportTables& tables, const Slot& slot) {
 
 }  // namespace
 
-ResultShown resultShown(char result) {
-    switch (result) {
-        case '+':
-            return {" 2 ", 2};
-        case '=':
-            return {" 1 ", 1};
-        case '-':
-            return {" 0 ", 0};
-        default:
-            return {"   ", 0};
-    }
-}
-
 ReportTables ReportTables::load(const Slot& slot, const ControlRecord& control) {
     const auto size = scoring::checkedSize(control, slot);
     ReportTables tables;

@@ -25,15 +25,11 @@ struct ReportedPlayer {
     // A title code below 1 marks a woman player in the rating reports.
     [[nodiscard]] bool isWoman() const { return titleCode < 1; }
     [[nodiscard]] bool isRated() const { return fideRating > 0; }
+    // The stored DDMMYY as DD.MM.YY.
+    [[nodiscard]] std::string birthText() const {
+        return birthDate.substr(0, 2) + "." + birthDate.substr(2, 2) + "." + birthDate.substr(4, 2);
+    }
 };
-
-// A round's result as the reports show it, and the half points it brings.
-struct ResultShown {
-    std::string text;
-    int halfPoints;
-};
-
-ResultShown resultShown(char result);
 
 // Everything the game reports and the rating reports read, loaded once at the start. Player
 // 0 stands for the missing opponent: no rating, blank fields.

@@ -8,24 +8,27 @@ namespace {
 
 const std::string emptyBlock(RoundEntry::width, ' ');
 
-std::string withLetter(std::string block, const ColourLetters& letters) {
-    if (block[0] == 'W') {
-        block.replace(0, 1, letters.white);
-    } else if (block[0] == 'S') {
-        block.replace(0, 1, letters.black);
-    }
-    return block;
-}
+// How the line names an opponent: by his rank or by his number.
+using OpponentShown = std::function<int(int opponent)>;
 
-std::string block(const RoundEntry& entry, const RankTable& ranks, const ColourLetters& letters, ByeColour bye) {
+std::string block(const RoundEntry& entry, const OpponentShown& shownAs, const ColourLetters& letters, ByeColour bye) {
     if (entry.opponent == RoundEntry::byeOpponent) {
-        return bye == ByeColour::AsStored ? entry.text() : withLetter(entry.text(), letters);
+        return bye == ByeColour::AsStored ? entry.text() : letters.shown(entry.text());
     }
     const int opponent = entry.opponentNumber();
     if (opponent == 0) {
         return emptyBlock;
     }
-    return withLetter(std::string{entry.colour, entry.result} + rightAligned(ranks.of(opponent), 3) + " ", letters);
+    return letters.shown(std::string{entry.colour, entry.result} + rightAligned(shownAs(opponent), 3) + " ");
+}
+
+std::string line(const GameHistory& history, int postedRounds, const OpponentShown& shownAs,
+                 const ColourLetters& letters, ByeColour bye) {
+    std::string line = " ";
+    for (int round = 1; round <= maxRounds; ++round) {
+        line += round <= postedRounds ? block(history.entry(round), shownAs, letters, bye) : emptyBlock;
+    }
+    return line;
 }
 
 }  // namespace
@@ -34,13 +37,38 @@ ColourLetters ColourLetters::load(const ScreenTexts& texts) {
     return {texts[text::WhiteKey], texts[text::BlackKey]};
 }
 
+// A decided result shows the half points it brings between blanks.
+ResultShown resultShown(char result) {
+    const int halfPoints = RoundEntry{' ', result}.halfPoints();
+    return {result == '+' || result == '=' || result == '-' ? " " + std::to_string(halfPoints) + " " : "   ",
+            halfPoints};
+}
+
+std::string ColourLetters::shown(std::string block) const {
+    if (block.starts_with('W')) {
+        block.replace(0, 1, white);
+    } else if (block.starts_with('S')) {
+        block.replace(0, 1, black);
+    }
+    return block;
+}
+
+std::string ColourLetters::column(char colour) const {
+    if (colour == 'W') {
+        return " " + white + " ";
+    }
+    return colour == 'S' ? "  " + black : "   ";
+}
+
 std::string roundLine(const GameHistory& history, int postedRounds, const RankTable& ranks,
                       const ColourLetters& letters, ByeColour bye) {
-    std::string line = " ";
-    for (int round = 1; round <= maxRounds; ++round) {
-        line += round <= postedRounds ? block(history.entry(round), ranks, letters, bye) : emptyBlock;
-    }
-    return line;
+    return line(
+        history, postedRounds, [&ranks](int opponent) { return ranks.of(opponent); }, letters, bye);
+}
+
+std::string roundLineByNumber(const GameHistory& history, int postedRounds, const ColourLetters& letters) {
+    return line(
+        history, postedRounds, [](int opponent) { return opponent; }, letters, ByeColour::Shown);
 }
 
 }  // namespace swiss::standings

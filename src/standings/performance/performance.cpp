@@ -27,35 +27,34 @@ int performanceRating(long ratingSum, int games, int halfPoints) {
 
 namespace {
 
-int halfPointsOf(char result, PendingGameScores pending) {
-    switch (result) {
-        case '+':
-            return 2;
-        case '=':
-            return 1;
-        case '?':
-            return pending == PendingGameScores::HalfPoint ? 1 : 0;
-        default:
-            return 0;
-    }
+int halfPointsOf(const RoundEntry& entry, PendingGameScores pending) {
+    return entry.result == '?' && pending == PendingGameScores::HalfPoint ? 1 : entry.halfPoints();
 }
 
 }  // namespace
 
-RatedGames ratedGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
-                      PendingGameScores pending) {
-    RatedGames rated;
-    for (int round = 1; round <= std::min(rounds, maxRounds); ++round) {
-        const RoundEntry entry = history.entry(round);
+PerformanceGames performanceGames(const std::vector<RoundEntry>& rounds, const std::function<long(int)>& ratingOf,
+                                  PendingGameScores pending) {
+    PerformanceGames rated;
+    for (const RoundEntry& entry : rounds) {
         const int opponent = entry.opponentNumber();
         if (opponent == 0 || (entry.colour != 'W' && entry.colour != 'S')) {
             continue;
         }
         rated.ratingSum += ratingOf(opponent);
         ++rated.games;
-        rated.halfPoints += halfPointsOf(entry.result, pending);
+        rated.halfPoints += halfPointsOf(entry, pending);
     }
     return rated;
+}
+
+PerformanceGames performanceGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
+                                  PendingGameScores pending) {
+    std::vector<RoundEntry> entries;
+    for (int round = 1; round <= std::min(rounds, maxRounds); ++round) {
+        entries.push_back(history.entry(round));
+    }
+    return performanceGames(entries, ratingOf, pending);
 }
 
 }  // namespace swiss::standings

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "store/records/player_files.hpp"
 
@@ -27,17 +28,20 @@ enum class PendingGameScores { Nothing, HalfPoint };
 // The games of a history that a performance rates: those played over the board, with a
 // colour and an opponent (pending games included; byes and games decided without play
 // have no opponent or no colour). The sum is wide enough for any field.
-struct RatedGames {
+struct PerformanceGames {
     long ratingSum = 0;
     int games = 0;
     int halfPoints = 0;
 };
 
-// Rounds 1..rounds of the history; `ratingOf(opponent)` is the rating an opponent counts with.
-RatedGames ratedGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
-                      PendingGameScores pending);
+// The rounds given; `ratingOf(opponent)` is the rating an opponent counts with.
+PerformanceGames performanceGames(const std::vector<RoundEntry>& rounds, const std::function<long(int)>& ratingOf,
+                                  PendingGameScores pending);
+// Rounds 1..rounds of the history.
+PerformanceGames performanceGames(const GameHistory& history, int rounds, const std::function<long(int)>& ratingOf,
+                                  PendingGameScores pending);
 
-inline int performanceRating(const RatedGames& games) {
+inline int performanceRating(const PerformanceGames& games) {
     return performanceRating(games.ratingSum, games.games, games.halfPoints);
 }
 

@@ -46,11 +46,7 @@ Program runStandGen(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
     ControlRecord control = readControlRecord(slot);
-    // The hand-over is consumed before anything else is read, so that a failure below does
-    // not send the next start of the standings to the same output again.
-    const HandOver selector = control.handOver;
-    control.handOver = HandOver::None;
-    writeControlRecord(slot, control);
+    const HandOver selector = consumeHandOver(slot, control);
     const TieBreakOrder order = TieBreakOrder::decode(control.tieBreaks).asComputed();
     writeStandings(slot, computeStandings(order, readSources(slot, control, order)));
     return successorOf(selector);

@@ -34,7 +34,6 @@ constexpr int roundsOnTwoLines = 13;
 
 constexpr std::size_t nameWidth = 20;
 constexpr std::size_t clubWidth = 18;
-constexpr std::size_t markWidth = 6;
 constexpr std::size_t screenRounds = 78;
 constexpr std::size_t printedRoundsBeside = 54;
 constexpr std::size_t printedRoundsWide = 102;
@@ -47,10 +46,6 @@ constexpr int titleIndent = 20;
 constexpr int screenWindowShort = 16;
 constexpr int screenWindowEveryRound = 8;
 constexpr int screenWindowThreeRows = 5;
-
-std::string code(PrinterCode c) {
-    return {static_cast<char>(c)};
-}
 
 int textLength(const std::string& text) {
     return static_cast<int>(text.size());
@@ -131,16 +126,16 @@ std::vector<std::string> StandingsList::printedHeadings(ListKind kind) const {
     if (r <= roundsOnTwoLines) {
         return {blanks(27) + texts_[text::HeadingRoundEntries] + blanks(24) + labels("   ")};
     }
-    return {code(PrinterCode::CondensedOff) + blanks(49) + labels("   ") + code(PrinterCode::CondensedOn)};
+    return {asText(PrinterCode::CondensedOff) + blanks(49) + labels("   ") + asText(PrinterCode::CondensedOn)};
 }
 
 std::vector<std::string> StandingsList::printedHeader(ListKind kind, ListTitle title, int page) const {
     const TextId name = title == ListTitle::Final ? text::TitleFinalStandings : text::TitleStandings;
     std::vector<std::string> header{
-        blanks(titleIndent) + code(PrinterCode::DoubleWidthOn) + texts_[name] + code(PrinterCode::DoubleWidthOff),
+        blanks(titleIndent) + asText(PrinterCode::DoubleWidthOn) + texts_[name] + asText(PrinterCode::DoubleWidthOff),
         pageLine(title, page)};
     // The list with every round is printed condensed from under its page line.
-    header.push_back(kind == ListKind::EveryRound ? code(PrinterCode::CondensedOn) : std::string());
+    header.push_back(kind == ListKind::EveryRound ? asText(PrinterCode::CondensedOn) : std::string());
     const std::vector<std::string> headings = printedHeadings(kind);
     header.insert(header.end(), headings.begin(), headings.end());
     return header;
@@ -166,19 +161,6 @@ std::string StandingsList::common(int rank) const {
            leftAligned(club == nullptr ? std::string_view() : std::string_view(*club), clubWidth);
 }
 
-std::string StandingsList::statusMark(std::size_t at) const {
-    return sources_.status[at] == 1 ? texts_[text::WithdrawKey] : " ";
-}
-
-std::string StandingsList::pendingMark(std::size_t at) const {
-    const long count = sources_.pendingGames[at];
-    if (count == 0) {
-        return blanks(markWidth);
-    }
-    const std::string digits = std::to_string(count);
-    return leftAligned(" +" + digits.substr(digits.size() - 1) + texts_[text::PendingMark] + "  ", markWidth);
-}
-
 StandingsList::Shown StandingsList::shown(const StandingsRecord& record) const {
     const TieBreakOrder& order = sources_.order.computed;
     switch (order.primary) {
@@ -195,7 +177,8 @@ std::string StandingsList::figures(const LineFigures& formats, int rank) const {
     const StandingsRecord& record = sources_.ranking[static_cast<std::size_t>(rank - 1)];
     const std::size_t at = indexOf(rank);
     const Shown values = shown(record);
-    std::string line = formatted(static_cast<double>(sources_.points[at]) / 2.0, formats.points) + pendingMark(at);
+    std::string line = formatted(static_cast<double>(sources_.points[at]) / 2.0, formats.points) +
+                       pendingGamesMark(texts_, sources_.pendingGames[at]);
     if (sources_.order.primaryRanksAlone()) {
         return line + formatted(values.value, formats.valueAlone);
     }
@@ -208,7 +191,7 @@ std::string StandingsList::rounds(int rank) const {
 
 std::vector<std::string> StandingsList::screenLines(ListKind kind, const LineFigures& formats, int rank) const {
     if (kind == ListKind::Short) {
-        return {common(rank) + " " + statusMark(indexOf(rank)) + figures(formats, rank)};
+        return {common(rank) + " " + statusMark(texts_, sources_.status[indexOf(rank)]) + figures(formats, rank)};
     }
     const std::string roll = rounds(rank);
     std::vector<std::string> lines{common(rank) + "  " + figures(formats, rank), roll.substr(0, screenRounds)};
@@ -220,7 +203,8 @@ std::vector<std::string> StandingsList::screenLines(ListKind kind, const LineFig
 
 std::vector<std::string> StandingsList::printedLines(ListKind kind, int rank) const {
     if (kind == ListKind::Short) {
-        return {"  " + common(rank) + " " + statusMark(indexOf(rank)) + figures(printerShort, rank)};
+        return {"  " + common(rank) + " " + statusMark(texts_, sources_.status[indexOf(rank)]) +
+                figures(printerShort, rank)};
     }
     const std::string roll = rounds(rank);
     const int r = sources_.postedRounds;
@@ -231,8 +215,8 @@ std::vector<std::string> StandingsList::printedLines(ListKind kind, int rank) co
         return {" " + common(rank),
                 blanks(printedRoundsIndent) + roll.substr(0, screenRounds) + figures(printerManyRounds, rank)};
     }
-    return {code(PrinterCode::CondensedOff) + "  " + common(rank) + " " + figures(printerManyRounds, rank),
-            code(PrinterCode::CondensedOn) + blanks(printedRoundsIndent) + roll.substr(0, printedRoundsWide)};
+    return {asText(PrinterCode::CondensedOff) + "  " + common(rank) + " " + figures(printerManyRounds, rank),
+            asText(PrinterCode::CondensedOn) + blanks(printedRoundsIndent) + roll.substr(0, printedRoundsWide)};
 }
 
 std::vector<std::string> StandingsList::lines(ListDevice device, ListKind kind, int rank) const {

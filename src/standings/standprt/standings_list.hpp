@@ -69,8 +69,6 @@ private:
     [[nodiscard]] std::vector<std::string> printedHeadings(ListKind kind) const;
     [[nodiscard]] std::string labels(std::string_view gap) const;
     [[nodiscard]] std::string common(int rank) const;
-    [[nodiscard]] std::string statusMark(std::size_t at) const;
-    [[nodiscard]] std::string pendingMark(std::size_t at) const;
     [[nodiscard]] Shown shown(const StandingsRecord& record) const;
     [[nodiscard]] std::string figures(const LineFigures& formats, int rank) const;
     [[nodiscard]] std::string rounds(int rank) const;

@@ -33,19 +33,4 @@ bool unpaired(const RoundEntry& entry) {
     return entry.opponent == "   ";
 }
 
-bool overTheBoard(const RoundEntry& entry) {
-    return entry.colour == 'W' || entry.colour == 'S';
-}
-
-int resultPoints(const RoundEntry& entry) {
-    switch (entry.result) {
-        case '+':
-            return 2;
-        case '=':
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace swiss::standings

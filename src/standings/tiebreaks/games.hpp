@@ -36,10 +36,5 @@ private:
 
 // The player had no board: the opponent text is blank. A bye has " FF" there instead.
 bool unpaired(const RoundEntry& entry);
-// A game over the board, pending ones included; byes and games decided without play have no
-// colour.
-bool overTheBoard(const RoundEntry& entry);
-// Half points of the result: 2 for a win, 1 for a draw, none for anything else.
-int resultPoints(const RoundEntry& entry);
 
 }  // namespace swiss::standings

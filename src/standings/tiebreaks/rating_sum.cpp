@@ -32,7 +32,7 @@ Contender contender(const std::vector<RoundEntry>& rounds, long points, const Pl
     long running = 0;
     for (const RoundEntry& entry : rounds) {
         c.ratings.push_back(valueOf(fideRatings, entry.opponentNumber()));
-        running += resultPoints(entry);
+        running += entry.halfPoints();
         c.running.push_back(running);
     }
     c.progressive = std::accumulate(c.running.begin(), c.running.end(), 0L);

@@ -152,7 +152,7 @@ PlayerTable opponentsBuchholz(const TieBreakInput& input, Scores scores, Cut cut
 
 // Quarter points: twice the opponent's score for a win, once for a draw.
 long sonnebornRound(const RoundEntry& entry, const PlayerTable& scores) {
-    return resultPoints(entry) * valueOf(scores, entry.opponentNumber());
+    return entry.halfPoints() * valueOf(scores, entry.opponentNumber());
 }
 
 long sonneborn(const TieBreakInput& input, Scores scores, int player) {

@@ -68,6 +68,20 @@ ListFooter ListFooter::withLeadingColumns(const ScreenTexts& texts) {
     return footer;
 }
 
+std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames) {
+    constexpr std::size_t markWidth = 6;
+    std::string mark;
+    if (pendingGames != 0) {
+        mark = " +" + std::to_string(std::labs(pendingGames) % 10) + texts[text::PendingMark] + "  ";
+    }
+    mark.resize(markWidth, ' ');
+    return mark;
+}
+
+std::string statusMark(const ScreenTexts& texts, long statusFlag) {
+    return statusFlag == 1 ? texts[text::WithdrawKey] : " ";
+}
+
 TitleAbbreviations TitleAbbreviations::load(const ScreenTexts& texts) {
     TitleAbbreviations table;
     for (int code = 0; code <= highestCode; ++code) {

@@ -54,6 +54,13 @@ private:
     std::string none_ = "   ";
 };
 
+// The marks a player's line carries. The pending-games mark is six blanks without pending
+// games, else a blank, a plus, the count's last digit and the installation's pending word,
+// six characters in all; the cross table shows it without its first blank. The status mark
+// is the withdrawal letter for a player flagged as not taking part (flag 1), else a blank.
+std::string pendingGamesMark(const ScreenTexts& texts, long pendingGames);
+std::string statusMark(const ScreenTexts& texts, long statusFlag);
+
 // Where a list's page end sends the condensed-print code, if it does.
 enum class FooterCondensed {
     BeforeFooter,      // after the empty lines

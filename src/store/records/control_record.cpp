@@ -109,4 +109,11 @@ void writeControlRecord(Slot& slot, const ControlRecord& record) {
     slot.replace(controlRecordBase, formatControlRecord(record));
 }
 
+HandOver consumeHandOver(Slot& slot, ControlRecord& record) {
+    const HandOver job = record.handOver;
+    record.handOver = HandOver::None;
+    writeControlRecord(slot, record);
+    return job;
+}
+
 }  // namespace swiss

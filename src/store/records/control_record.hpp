@@ -123,5 +123,8 @@ ControlRecord readControlRecord(const Slot& slot);
 // round its place in a game history.
 void checkCounts(const ControlRecord& record, const Slot& slot);
 void writeControlRecord(Slot& slot, const ControlRecord& record);
+// Takes the job that MAINDESK handed over and clears it on disk at once, before anything
+// else is read, so that a failure later does not leave the same job for the next start.
+HandOver consumeHandOver(Slot& slot, ControlRecord& record);
 
 }  // namespace swiss

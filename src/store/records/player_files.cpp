@@ -18,6 +18,17 @@ int RoundEntry::opponentNumber() const {
     return static_cast<int>(numericValue(opponent));
 }
 
+int RoundEntry::halfPoints() const {
+    switch (result) {
+        case '+':
+            return 2;
+        case '=':
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 std::string RoundEntry::text() const {
     return std::string{colour, result} + rightAligned(opponent, 3) + ' ';
 }

@@ -50,6 +50,9 @@ struct RoundEntry {
 
     // The opponent's number; 0 for the bye and for no board.
     [[nodiscard]] int opponentNumber() const;
+    // What the result brings: 2 half points for a win, 1 for a draw, none for anything else
+    // (a loss, a game still pending, no result).
+    [[nodiscard]] int halfPoints() const;
     [[nodiscard]] std::string text() const;
     static RoundEntry parse(std::string_view text);
     static RoundEntry against(char colour, char result, int opponent);

@@ -6,25 +6,16 @@
 #include "lists/clubroll/clubroll.hpp"
 #include "store/records/print_parameters.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/list_test.hpp"
 #include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
 
-using testing::DeskFixture;
 using testing::occurrences;
-using testing::readable;
 using testing::TestTournament;
 
-class ClubRollTest : public ::testing::Test {
-protected:
-    void SetUp() override { testing::smallTournament().write(desk.slot()); }
-
-    Ending run(std::vector<std::string> typed) { return desk.run(lists::clubRollProgram(), std::move(typed)); }
-    [[nodiscard]] std::string paper() const { return readable(desk.printer.paper()); }
-
-    DeskFixture desk;
-};
+using ClubRollTest = testing::ListProgramTest<lists::clubRollProgram>;
 
 // Four clubs, one without players and players without a club or with a code beyond the
 // clubs: three clubs are counted and numbered, two to a page, by name in the code page's

@@ -279,7 +279,7 @@ TEST_F(CrossTabTest, PrFromTheScreenAsksForTheLayoutAndZeroLeavesWithoutPrinting
 }
 
 TEST(NextRoundColumns, EachPlayerHasHisColourAndOpponentAndTheByeItsSetting) {
-    const lists::CrossLetters letters{"W", "B", "R"};
+    const lists::CrossLetters letters{{"W", "B"}, "R"};
     const std::vector<BoardRecord> boards = {{'N', 3, 12, "    "}, {'N', 5, 0, "    "}, {'N', 0, 7, "    "}};
     struct Case {
         int byeColour;

@@ -8,30 +8,23 @@
 #include "store/platform/code_page.hpp"
 #include "store/records/print_parameters.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/list_test.hpp"
 #include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
 
-using testing::DeskFixture;
 using testing::occurrences;
-using testing::readable;
 using testing::TestTournament;
 
-class EntrantsTest : public ::testing::Test {
+class EntrantsTest : public testing::ListProgramTest<lists::entrantsProgram> {
 protected:
-    void SetUp() override { use(testing::smallTournament()); }
-
     void use(TestTournament t, OutputDevice device = OutputDevice::Printer) {
         t.device = device;
         t.write(desk.slot());
     }
-    Ending run(std::vector<std::string> typed) { return desk.run(lists::entrantsProgram(), std::move(typed)); }
-    [[nodiscard]] std::string paper() const { return readable(desk.printer.paper()); }
     [[nodiscard]] std::string screen() const { return utf8FromCodePage(desk.console.screen()); }
     [[nodiscard]] std::string listFile() const { return desk.file("PLAYTXT.TN1"); }
-
-    DeskFixture desk;
 };
 
 TEST_F(EntrantsTest, TheMenuOffersOnlyTheListsOfItsDeviceAndPhase) {

@@ -8,25 +8,18 @@
 #include "lists/orderprt/orderprt.hpp"
 #include "store/records/print_parameters.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/list_test.hpp"
 #include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
 
-using testing::DeskFixture;
 using testing::occurrences;
-using testing::readable;
 using testing::TestTournament;
 
-class OrderPrtTest : public ::testing::Test {
+class OrderPrtTest : public testing::ListProgramTest<lists::orderPrtProgram> {
 protected:
-    void SetUp() override { testing::smallTournament().write(desk.slot()); }
-
-    Ending run(std::vector<std::string> typed) { return desk.run(lists::orderPrtProgram(), std::move(typed)); }
-    [[nodiscard]] std::string paper() const { return readable(desk.printer.paper()); }
     [[nodiscard]] int storedLines() { return readPrintParameters(desk.slot()).linesPerPage(PrintList::Standings); }
-
-    DeskFixture desk;
 };
 
 // The status list puts the points heading over the points. The pending games, the forfeit
@@ -179,6 +172,18 @@ TEST_F(OrderPrtTest, APrinterFailingTwiceGivesTheNoticeTwiceThenTheWholeList) {
     EXPECT_EQ(occurrences(desk.printer.paper(), "Anna Berg"), 1U);
 }
 
+// Of several missing files the one read first is named: the float states come before the
+// points, the colour balance and the title lines.
+TEST_F(OrderPrtTest, OfSeveralMissingFilesTheFirstReadIsNamed) {
+    for (const char* name : {"BASIS19.TN1", "BASIS28.TN1", "TEXTE.TN1", "BASIS31.TN1"}) {
+        desk.files().remove(name);
+    }
+    const Ending ending = run({});
+    EXPECT_EQ(ending.exitStatus, 1);
+    EXPECT_NE(desk.console.screen().find(" 53 BASIS31.TN1"), std::string::npos);
+    EXPECT_TRUE(desk.printer.paper().empty());
+}
+
 TEST_F(OrderPrtTest, TheMarksFollowTheirColumns) {
     const ScreenTexts texts = ScreenTexts::load(desk.files());
     struct Colour {
@@ -197,8 +202,6 @@ TEST_F(OrderPrtTest, TheMarksFollowTheirColumns) {
                             {0, 0, " "}}) {
         EXPECT_EQ(lists::colourPreferenceMark(texts, c.difference, c.run), c.mark) << c.difference << " " << c.run;
     }
-    EXPECT_EQ(lists::pendingGamesMark(texts, 0), "      ");
-    EXPECT_EQ(lists::pendingGamesMark(texts, 12), " +2(?)");
     EXPECT_EQ(lists::floatMark(4), "+ ");
     EXPECT_EQ(lists::floatMark(9), "  ");
 }

@@ -76,8 +76,7 @@ void tenPlayers(DeskFixture& desk, int tieBreaks) {
         ranking.push_back({p, static_cast<double>(20 - i) + 0.5, static_cast<int>(11 - i), static_cast<int>(i)});
     }
     writeStandingsTournament(desk, players, 3, tieBreaks, {"Rook Club", "Knight Club", "Pawn Club"});
-    Slot slot = desk.slot();
-    writeStandings(slot, ranking);
+    writeRanking(desk, ranking);
 }
 
 std::string visible(const std::string& paper) {

@@ -20,17 +20,7 @@ using testing::StandingsPlayer;
 // title code beyond the table, and club codes inside and outside the club list.
 std::vector<StandingsPlayer> fivePlayers() {
     return {
-        {.name = "Anna Berg",
-         .rounds = "W+  3 S=  2  +  4 S-  5 ",
-         .decided = 5,
-         .club = 1,
-         .nationalRating = 2200,
-         .fideRating = 2350,
-         .title = 7,
-         .federation = "NOR",
-         .nationalId = "123456",
-         .internationalId = "    4100018",
-         .birthDate = "220310"},
+        testing::fullyRecordedPlayer("W+  3 S=  2  +  4 S-  5 ", 5, 1),
         {.name = "Berit Dahl",
          .rounds = "S+  4 W=  1 S+  5       ",
          .decided = 5,
@@ -70,10 +60,12 @@ std::vector<StandingsPlayer> fivePlayers() {
 const std::vector<std::string> clubs = {"SK Bergen", "Oslo Schakselskap"};
 
 // The standings as computed: ranks 1 to 5 and their Buchholz in half points.
-void writeRanking(DeskFixture& desk) {
-    std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
-    Slot slot = desk.slot();
-    writeStandings(slot, ranking);
+const std::vector<StandingsRecord> ranking = {{2, 13, 0, 0}, {1, 12, 0, 0}, {3, 9, 0, 0}, {4, 8, 0, 0}, {5, 7, 0, 0}};
+
+// The five players with their standings, as every test here starts.
+void writeReportedTournament(DeskFixture& desk) {
+    writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
+    writeRanking(desk, ranking);
 }
 
 const std::vector<std::string> certification = {"Bergen", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief arbiter", "Y"};
@@ -97,10 +89,7 @@ std::vector<std::string> linesOf(const std::string& paper) {
 class GameReptTest : public ::testing::Test {
 protected:
     // A primary digit of 9 is computed as system 1, Buchholz.
-    void SetUp() override {
-        writeStandingsTournament(desk, fivePlayers(), 4, 9, clubs);
-        writeRanking(desk);
-    }
+    void SetUp() override { writeReportedTournament(desk); }
 
     Ending run(const std::vector<std::string>& typed) { return desk.run(gameReptProgram(), typed); }
 
@@ -269,6 +258,44 @@ TEST_F(GameReptTest, PlacesAreAskedAgainUntilTheyFitAndTheCertificationOnce) {
     EXPECT_EQ(countOf(paper, "Number "), 2U);
     EXPECT_EQ(countOf(paper, "Nr: "), 1U);
     EXPECT_NE(desk.console.transcript().find("Invalid input - please try again."), std::string::npos);
+}
+
+// The certification form stands on a cleared screen under the chosen report's heading.
+TEST_F(GameReptTest, TheCertificationFormStandsUnderTheReportsHeading) {
+    EXPECT_EQ(run({"2"}).successor, Program::None);
+    EXPECT_EQ(desk.console.row(1), "Rating reports");
+    EXPECT_EQ(desk.console.row(2), "");
+    EXPECT_EQ(desk.console.row(4).substr(0, 5), "Place");
+}
+
+// A place is judged by the value typed, then rounded: a fraction that rounds into the field
+// but lies outside it is refused like any other place that does not fit.
+TEST_F(GameReptTest, PlacesAreJudgedAsTypedAndThenRounded) {
+    struct Case {
+        std::vector<std::string> places;  // then "0" twice to leave
+        std::size_t reports;
+        std::string firstReported;
+        bool lastRefused;
+    };
+    const std::vector<Case> cases = {
+        {{"1.4", "2.4"}, 2, "Berit Dahl", false},    {{"0.6", "2", "2"}, 1, "Anna Berg", false},
+        {{"5.4", "5", "5"}, 1, "Emil Gans", false},  {{"3", "2.6", "3"}, 1, "Carl Eck", true},
+        {{"4", "5.4", "4.5"}, 1, "Dora Frei", true},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        writeReportedTournament(fresh);
+        const Ending ending =
+            fresh.run(gameReptProgram(), typed(typed(typed({"1"}, certification), c.places), {"0", "0"}));
+        const std::string& paper = fresh.printer.paper();
+        EXPECT_EQ(ending.successor, Program::MainDesk) << c.places[1];
+        EXPECT_EQ(fresh.console.linesLeft(), 0U) << c.places[1];
+        EXPECT_EQ(countOf(paper, "Number "), c.reports) << c.places[1];
+        EXPECT_NE(paper.find("Name: " + c.firstReported), std::string::npos) << c.places[1];
+        EXPECT_EQ(fresh.console.transcript().find("Invalid input - please try again.") != std::string::npos,
+                  c.lastRefused)
+            << c.places[1];
+    }
 }
 
 TEST_F(GameReptTest, APrinterFaultStartsTheReportsAgainWithTheCertification) {

@@ -23,7 +23,7 @@ TEST(PerformanceRating, MovesTheAverageByTheScoresDifference) {
     }
 }
 
-TEST(RatedGames, CountOnlyGamesOverTheBoardAndPendingOnesAsTheListAsks) {
+TEST(PerformanceGames, CountOnlyGamesOverTheBoardAndPendingOnesAsTheListAsks) {
     GameHistory history = GameHistory::fresh();
     history.setEntry(1, RoundEntry::against('W', '+', 2));
     history.setEntry(2, RoundEntry::against('S', '=', 3));
@@ -33,12 +33,12 @@ TEST(RatedGames, CountOnlyGamesOverTheBoardAndPendingOnesAsTheListAsks) {
     history.setEntry(6, RoundEntry::against('S', '-', 6));
     const auto ratingOf = [](int player) { return 1000L * player; };
 
-    const RatedGames standings = ratedGames(history, 6, ratingOf, PendingGameScores::Nothing);
+    const PerformanceGames standings = performanceGames(history, 6, ratingOf, PendingGameScores::Nothing);
     EXPECT_EQ(standings.ratingSum, 2000 + 3000 + 4000 + 6000);
     EXPECT_EQ(standings.games, 4);
     EXPECT_EQ(standings.halfPoints, 3);
-    EXPECT_EQ(ratedGames(history, 6, ratingOf, PendingGameScores::HalfPoint).halfPoints, 4);
-    EXPECT_EQ(ratedGames(history, 2, ratingOf, PendingGameScores::HalfPoint).games, 2);
+    EXPECT_EQ(performanceGames(history, 6, ratingOf, PendingGameScores::HalfPoint).halfPoints, 4);
+    EXPECT_EQ(performanceGames(history, 2, ratingOf, PendingGameScores::HalfPoint).games, 2);
 }
 
 }  // namespace

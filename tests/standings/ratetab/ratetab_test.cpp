@@ -17,16 +17,7 @@ using testing::StandingsPlayer;
 // Four players after three rounds: a coloured bye, a drawn bye, a forfeit, a draw without
 // play and a game still pending; master fields full, empty and half filled.
 const std::vector<StandingsPlayer> fourPlayers = {
-    {.name = "Anna Berg",
-     .rounds = "W+  2  -  4 W?  3 ",
-     .decided = 2,
-     .nationalRating = 2200,
-     .fideRating = 2350,
-     .title = 7,
-     .federation = "NOR",
-     .nationalId = "123456",
-     .internationalId = "    4100018",
-     .birthDate = "220310"},
+    testing::fullyRecordedPlayer("W+  2  -  4 W?  3 ", 2),
     {.name = "J\x94rg M\x81ller", .rounds = "S-  1 W+ FF  =  4 ", .decided = 3, .fideRating = 1890, .title = -5},
     {.name = "Carl Dahl",
      .rounds = "W=  4  = FF S?  1 ",
@@ -54,12 +45,7 @@ class RateTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
         writeStandingsTournament(desk, fourPlayers, 3, 1);
-        std::vector<StandingsRecord> ranking;
-        for (const int player : {4, 2, 1, 3}) {
-            ranking.push_back({player, 0.0, 0, 0});
-        }
-        Slot slot = desk.slot();
-        writeStandings(slot, ranking);
+        writeRanking(desk, testing::ranksOf({4, 2, 1, 3}));
         ControlRecord control = desk.control();
         control.pendingEntries = 2;
         desk.setControl(control);

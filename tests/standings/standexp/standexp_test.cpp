@@ -46,8 +46,7 @@ void fourPlayers(DeskFixture& desk) {
                                .internationalId = "10000999",
                                .birthDate = "311299"}},
                              2, 1, {"Rook Club", "Knight Club"});
-    Slot slot = desk.slot();
-    writeStandings(slot, {{1, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, 0}, {3, 0, 0, 0}});
+    writeRanking(desk, testing::ranksOf({1, 2, 4, 3}));
 }
 
 // The columns up to the rounds, the rounds, and the points.

@@ -27,8 +27,7 @@ std::vector<StandingsPlayer> fourPlayers() {
 
 // Buchholz in half points, Sonneborn-Berger in quarter points.
 void writeRanks(DeskFixture& desk) {
-    Slot slot = desk.slot();
-    writeStandings(slot, {{1, 7, 10, 0}, {3, 8, 3, 0}, {2, 5, 4, 0}, {4, 6, 2, 0}});
+    writeRanking(desk, {{1, 7, 10, 0}, {3, 8, 3, 0}, {2, 5, 4, 0}, {4, 6, 2, 0}});
 }
 
 void fourPlayersOn(DeskFixture& desk, OutputDevice device, int tieBreaks = 71) {
@@ -229,8 +228,7 @@ TEST(StandPrt, FourteenRoundsTakeAThirdRowOnTheScreen) {
                                                   {.name = "Birch", .rounds = lost, .decided = 0}};
     DeskFixture desk;
     writeStandingsTournament(desk, players, 14, 1);
-    Slot slot = desk.slot();
-    writeStandings(slot, {{1, 0, 0, 0}, {2, 56, 0, 0}});
+    writeRanking(desk, {{1, 0, 0, 0}, {2, 56, 0, 0}});
     ControlRecord control = desk.control();
     control.outputDevice = OutputDevice::Screen;
     desk.setControl(control);
@@ -250,8 +248,7 @@ TEST(StandPrt, FourteenRoundsTakeAThirdRowOnTheScreen) {
 TEST(StandPrt, ThePerformanceSystemShowsThePerformanceAlone) {
     DeskFixture desk;
     fourPlayersOn(desk, OutputDevice::Screen, 8);
-    Slot slot = desk.slot();
-    writeStandings(slot, {{1, 5400, 2190, 0}, {3, 3600, 1650, 0}, {2, 3400, 1523, 0}, {4, 0, 0, 0}});
+    writeRanking(desk, {{1, 5400, 2190, 0}, {3, 3600, 1650, 0}, {2, 3400, 1523, 0}, {4, 0, 0, 0}});
     desk.run(standPrtProgram(), {"2"});
     EXPECT_EQ(desk.console.row(5), std::string(52, ' ') + " Points  ELO-Perf");
     EXPECT_EQ(desk.console.row(6), "  1. Alder                 IM Rook Club               2.0 +1(?)  2190.0");
@@ -260,8 +257,7 @@ TEST(StandPrt, ThePerformanceSystemShowsThePerformanceAlone) {
 TEST(StandPrt, TheRatingSumSystemShowsItsValueAsStored) {
     DeskFixture desk;
     fourPlayersOn(desk, OutputDevice::Screen, 7);
-    Slot slot = desk.slot();
-    writeStandings(slot, {{1, 5400, 0, 0}, {3, 3.5, 0, 0}, {2, 3400, 0, 0}, {4, 0, 0, 0}});
+    writeRanking(desk, {{1, 5400, 0, 0}, {3, 3.5, 0, 0}, {2, 3400, 0, 0}, {4, 0, 0, 0}});
     desk.run(standPrtProgram(), {"2"});
     EXPECT_EQ(desk.console.row(5), std::string(52, ' ') + " Points       Sum");
     EXPECT_EQ(desk.console.row(7), "  2. Cedar                WFM Knight Club             1.5           3.5");
