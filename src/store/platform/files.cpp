@@ -113,11 +113,16 @@ void Directory::renameInto(const std::string& from, const std::string& to) {
     spelt_[upper(to)] = to;
 }
 
+// A rename or a deletion lasts only once the folder itself is on the disk; a folder that
+// cannot be flushed is a write that failed, like a file that cannot be.
 void Directory::syncDirectory() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) {
-        ::fsync(fd);
         ::close(fd);
+    }
+    if (!synced) {
+        failOnFile(ErrorCode::WriteFailed, root_.string(), "cannot be flushed");
     }
 }
 
@@ -143,7 +148,9 @@ void Directory::remove(std::string_view name) {
 
 void Directory::recover() {
     rescan();
+    bool changed = false;
     if (const auto journal = read(Commit::journalName)) {
+        changed = true;
         std::istringstream lines(*journal);
         std::string verb;
         std::string name;
@@ -161,9 +168,12 @@ void Directory::recover() {
     for (const auto& name : names()) {
         if (isStaged(name) && std::filesystem::is_regular_file(root_ / name)) {
             remove(name);
+            changed = true;
         }
     }
-    syncDirectory();
+    if (changed) {
+        syncDirectory();
+    }
 }
 
 void Commit::forget(std::string_view name) {
