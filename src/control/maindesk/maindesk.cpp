@@ -203,6 +203,9 @@ Program runMainDesk(Desk& desk) {
         if (rebuildDue(session.slot())) {
             return Program::Derive;  // the histories changed and their derived values did not follow
         }
+        if (boardOrderDue(session.slot())) {
+            return Program::BoardSeq;  // an engine's pairing is not yet in board order
+        }
         openSlot(session);
         Choice choice;
         do {

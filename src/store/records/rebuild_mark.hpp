@@ -22,4 +22,20 @@ inline bool rebuildDue(const Slot& slot) {
     return slot.has(rebuildMarkBase);
 }
 
+// REORDER: present while an engine's pairing waits for its boards to be put in board order.
+// The engine puts it in the commit of its pairing and BOARDSEQ removes it in its own, so
+// that a crash between them leaves no pairing in the engine's order: MAINDESK starts
+// BOARDSEQ while the mark is there.
+inline constexpr std::string_view boardOrderMarkBase = "REORDER";
+
+inline void markBoardOrderDue(Commit& commit, const Slot& slot) {
+    commit.put(slot.fileName(boardOrderMarkBase), "");
+}
+inline void clearBoardOrderDue(Commit& commit, const Slot& slot) {
+    commit.remove(slot.fileName(boardOrderMarkBase));
+}
+inline bool boardOrderDue(const Slot& slot) {
+    return slot.has(boardOrderMarkBase);
+}
+
 }  // namespace swiss
