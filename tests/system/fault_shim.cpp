@@ -12,12 +12,12 @@
 //                        folder as one program of a chain hands it to the next
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -172,6 +172,8 @@ const char* fdName(int fd) {
 
 }  // namespace
 
+// The interposed functions keep the C library's signatures, under names of their own.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char* path, int flags, ...) {
@@ -180,7 +182,7 @@ int open(const char* path, int flags, ...) {
     if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
         va_list rest;
         va_start(rest, flags);
-        mode = static_cast<mode_t>(va_arg(rest, int));
+        mode = static_cast<mode_t>(va_arg(rest, int));  // NOLINT(clang-analyzer-valist.Uninitialized): started above
         va_end(rest);
     }
     if (changes(flags) && inFolder(path) && strikes("open", path)) {
@@ -195,7 +197,7 @@ int open64(const char* path, int flags, ...) {
     if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
         va_list rest;
         va_start(rest, flags);
-        mode = static_cast<mode_t>(va_arg(rest, int));
+        mode = static_cast<mode_t>(va_arg(rest, int));  // NOLINT(clang-analyzer-valist.Uninitialized): started above
         va_end(rest);
     }
     if (changes(flags) && inFolder(path) && strikes("open", path)) {
@@ -320,3 +322,4 @@ int execv(const char* path, char* const arguments[]) {
 }
 
 }  // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +22,23 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Under the sanitizers a kill adds nothing they could watch: the killed program runs no
+// further code, and the recovery after it runs again in every failed write's next start.
+// So there the faults are failed writes only, which run the programs' error paths, and the
+// kills are struck in the plain build; both strike every operation.
+#if defined(__SANITIZE_ADDRESS__)
+#define SWISS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SWISS_SANITIZED 1
+#endif
+#endif
+#ifdef SWISS_SANITIZED
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 using Files = std::map<std::string, std::string>;
 using Keys = std::vector<std::string>;
@@ -202,7 +219,13 @@ const std::vector<Step>& road() {
         {"PairMedian", "", {"1", "1", "", "Y", "Q"}, {}, {"LINEUP", "MEDPAIR"}},
         {"PairTopDown", "PostRound", {"1", "2", "", "Y", "Q"}, {}, {"LINEUP", "TOPPAIR"}},
         {"PairColourSeekers", "PostRound", {"1", "3", "", "Y", "Q"}, {}, {"LINEUP", "SEEKPAIR"}},
-        {"ResultsWithPending", "", {"2", "1", "?", "=", "0", "Q", "Q"}, {}, {}, false},
+        {"AddLateEntry",
+         "PostRound",
+         joined({{"9", "1", "1"}, player("India Ivo", 1700), {"", "0", "Q"}}),
+         {},
+         {"PERSONAL"}},
+        {"RemoveLateEntry", "", {"5", "9", "D", "Y", "0", "Q"}, {}, {"ROSTEDIT"}},
+        {"ResultsWithPending", "PairColourSeekers", {"2", "1", "?", "=", "0", "Q", "Q"}, {}, {}, false},
         {"PostWithPending", "", {"4", "Q"}, {}, {}, false},
         {"PendingGame", "", {"3", "x", "1", "1", "Y", "Q"}, {}, {"PENDING"}},
         {"Correction", "", {"9", "3", "", "1", "Y", "1", "5", "Y", "W", "=", "Y", "0", "Q"}, {}, {"RESFIX"}},
@@ -227,7 +250,7 @@ public:
         const auto& steps = road();
         std::optional<Files> previous;
         for (const auto& step : steps) {
-            const Files from = step.from.empty() ? (previous ? *previous : fresh()) : outcomes_.at(step.from);
+            Files from = step.from.empty() ? (previous ? *previous : fresh()) : outcomes_.at(step.from);
             if (step.name == name) {
                 return from;
             }
@@ -282,10 +305,18 @@ std::string differences(const Files& found, const std::vector<Files>& states) {
     return text;
 }
 
+// Every run flushes each file it writes; in memory that costs nothing, and the test is about
+// what a crash leaves, not about the disk.
+fs::path scratch() {
+    std::error_code error;
+    const fs::path memory = "/dev/shm";
+    return fs::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0 ? memory : fs::temp_directory_path();
+}
+
 class FaultTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        bench.root = fs::temp_directory_path() / ("swiss-faults-" + std::to_string(::getpid()));
+        bench.root = scratch() / ("swiss-faults-" + std::to_string(::getpid()));
         bench.folder = bench.root / "tournament";
         fs::remove_all(bench.root);
         fs::create_directories(bench.folder);
@@ -335,10 +366,14 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
     }
     const long operations = reached.back();
     ASSERT_GT(operations, 0);
-    std::cout << step->name << ": " << operations << " file operations, each struck twice\n";
+    std::cout << step->name << ": " << operations << " file operations, each struck " << (sanitized ? "once" : "twice")
+              << "\n";
     ASSERT_NE(states.back(), before) << "the step changes nothing";
 
     for (const Fault fault : {Fault::Kill, Fault::Error}) {
+        if (sanitized && fault == Fault::Kill) {
+            continue;
+        }
         for (long at = 1; at <= operations; ++at) {
             restore(bench.folder, before);
             const Outcome run = start(bench, "MAINDESK", step->keys, fault, at);

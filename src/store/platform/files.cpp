@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,14 @@ std::string upper(std::string_view name) {
 
 bool isStaged(std::string_view name) {
     return name.ends_with(stagedSuffix);
+}
+
+// The director is told the file he knows, not the staged copy, and what the system said:
+// a full disk and a failing one call for different remedies.
+[[noreturn]] void failToWrite(std::string_view spelt, const std::string& what, int error) {
+    const std::string_view known = isStaged(spelt) ? spelt.substr(0, spelt.size() - stagedSuffix.size()) : spelt;
+    failOnFile(ErrorCode::WriteFailed, std::string(known),
+               error == 0 ? what : what + " (" + std::strerror(error) + ")");
 }
 
 }  // namespace
@@ -85,6 +94,7 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
     const std::string target = (root_ / spelt).string();
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = fd >= 0;
+    int error = written ? 0 : errno;
     while (written && !content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) {
@@ -93,21 +103,27 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
         written = n > 0;
         if (written) {
             content.remove_prefix(static_cast<std::size_t>(n));
+        } else {
+            error = n < 0 ? errno : ENOSPC;
         }
     }
-    written = written && ::fsync(fd) == 0;
-    if (fd >= 0) {
-        written = (::close(fd) == 0) && written;
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
     }
     if (!written) {
         ::unlink(target.c_str());
-        failOnFile(ErrorCode::WriteFailed, spelt, "cannot be written");
+        failToWrite(spelt, "cannot be written", error);
     }
 }
 
 void Directory::renameInto(const std::string& from, const std::string& to) {
     if (::rename((root_ / from).c_str(), (root_ / to).c_str()) != 0) {
-        failOnFile(ErrorCode::WriteFailed, to, "cannot be replaced");
+        failToWrite(to, "cannot be replaced", errno);
     }
     spelt_.erase(upper(from));
     spelt_[upper(to)] = to;
@@ -118,11 +134,14 @@ void Directory::renameInto(const std::string& from, const std::string& to) {
 void Directory::syncDirectory() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int error = synced ? 0 : errno;
     if (fd >= 0) {
         ::close(fd);
     }
     if (!synced) {
-        failOnFile(ErrorCode::WriteFailed, root_.string(), "cannot be flushed");
+        std::error_code unknown;
+        const auto folder = std::filesystem::absolute(root_, unknown).lexically_normal();
+        failToWrite((unknown ? root_ : folder).string(), "cannot be flushed", error);
     }
 }
 
@@ -141,7 +160,7 @@ void Directory::remove(std::string_view name) {
     }
     const std::string target = spelling(name);
     if (::unlink((root_ / target).c_str()) != 0 && errno != ENOENT) {
-        failOnFile(ErrorCode::WriteFailed, target, "cannot be deleted");
+        failToWrite(target, "cannot be deleted", errno);
     }
     spelt_.erase(upper(target));
 }
