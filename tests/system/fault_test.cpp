@@ -76,7 +76,8 @@ void restore(const fs::path& folder, const Files& files) {
     }
 }
 
-enum class Fault { None, Kill, Error };
+// Count: the shim counts the operations and strikes none.
+enum class Fault { None, Count, Kill, Error };
 
 struct Outcome {
     bool killed = false;
@@ -116,9 +117,6 @@ Outcome start(const Bench& bench, const std::string& program, const Keys& typed,
         if (fault != Fault::None) {
             ::setenv("LD_PRELOAD", SWISS_FAULT_SHIM, 1);
         }
-        // The sanitizer's run time lies in the executable, so it is first however the shim
-        // is preloaded; its check of the load order cannot tell.
-        ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
         const int in = ::open(bench.outside("typed").c_str(), O_RDONLY);
         const int out = ::open(bench.outside("screen").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || ::chdir(bench.folder.c_str()) != 0) {
@@ -342,18 +340,18 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
     for (const std::size_t cut : step->cuts) {
         restore(bench.folder, before);
         const Keys typed(step->keys.begin(), step->keys.begin() + static_cast<long>(cut));
-        const Outcome clean = start(bench, "MAINDESK", typed, Fault::Error, 0);  // counted, not struck
+        const Outcome clean = start(bench, "MAINDESK", typed, Fault::Count);
         ASSERT_EQ(clean.status, 0) << clean.screen;
         stages.push_back({operationsCounted(bench), afterNextStart(bench)});
     }
     for (const std::string& program : step->handOvers) {
         restore(bench.folder, before);
-        const Outcome handed = start(bench, "MAINDESK", step->keys, Fault::Error, 0, program);
+        const Outcome handed = start(bench, "MAINDESK", step->keys, Fault::Count, 0, program);
         ASSERT_TRUE(handed.killed) << program << " was not started:\n" << handed.screen;
         stages.push_back({operationsCounted(bench), afterNextStart(bench)});
     }
     restore(bench.folder, before);
-    const Outcome clean = start(bench, "MAINDESK", step->keys, Fault::Error, 0);
+    const Outcome clean = start(bench, "MAINDESK", step->keys, Fault::Count);
     ASSERT_EQ(clean.status, 0) << clean.screen;
     stages.push_back({operationsCounted(bench), afterNextStart(bench)});
     std::stable_sort(stages.begin(), stages.end(),
