@@ -170,6 +170,29 @@ const char* fdName(int fd) {
     return fd >= 0 && fd < trackedFds ? state.names[fd] : "";
 }
 
+using Open = int (*)(const char*, int, ...);
+using FileOpen = FILE* (*)(const char*, const char*);
+
+bool takesMode(int flags) {
+    return (flags & (O_CREAT | O_TMPFILE)) != 0;
+}
+
+int openCounted(Open real, const char* path, int flags, mode_t mode) {
+    if (changes(flags) && inFolder(path) && strikes("open", path)) {
+        return fail(ENOSPC);
+    }
+    return opened(real(path, flags, mode), path, flags);
+}
+
+// Only the opening of a stream is seen: its writes go to the C library's inner calls.
+FILE* fileOpenCounted(FileOpen real, const char* path, const char* mode) {
+    if (std::strpbrk(mode, "wa+") != nullptr && inFolder(path) && strikes("fopen", path)) {
+        errno = ENOSPC;
+        return nullptr;
+    }
+    return real(path, mode);
+}
+
 }  // namespace
 
 // The interposed functions keep the C library's signatures, under names of their own.
@@ -177,51 +200,31 @@ const char* fdName(int fd) {
 extern "C" {
 
 int open(const char* path, int flags, ...) {
-    static auto real = next<int (*)(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = static_cast<mode_t>(va_arg(rest, int));  // NOLINT(clang-analyzer-valist.Uninitialized): started above
-        va_end(rest);
-    }
-    if (changes(flags) && inFolder(path) && strikes("open", path)) {
-        return fail(ENOSPC);
-    }
-    return opened(real(path, flags, mode), path, flags);
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = takesMode(flags) ? static_cast<mode_t>(va_arg(rest, int)) : 0;  // NOLINT: started above
+    va_end(rest);
+    static const auto real = next<Open>("open");
+    return openCounted(real, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-    static auto real = next<int (*)(const char*, int, ...)>("open64");
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = static_cast<mode_t>(va_arg(rest, int));  // NOLINT(clang-analyzer-valist.Uninitialized): started above
-        va_end(rest);
-    }
-    if (changes(flags) && inFolder(path) && strikes("open", path)) {
-        return fail(ENOSPC);
-    }
-    return opened(real(path, flags, mode), path, flags);
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = takesMode(flags) ? static_cast<mode_t>(va_arg(rest, int)) : 0;  // NOLINT: started above
+    va_end(rest);
+    static const auto real = next<Open>("open64");
+    return openCounted(real, path, flags, mode);
 }
 
 FILE* fopen(const char* path, const char* mode) {
-    static auto real = next<FILE* (*)(const char*, const char*)>("fopen");
-    if (std::strpbrk(mode, "wa+") != nullptr && inFolder(path) && strikes("fopen", path)) {
-        errno = ENOSPC;
-        return nullptr;
-    }
-    return real(path, mode);
+    static const auto real = next<FileOpen>("fopen");
+    return fileOpenCounted(real, path, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
-    static auto real = next<FILE* (*)(const char*, const char*)>("fopen64");
-    if (std::strpbrk(mode, "wa+") != nullptr && inFolder(path) && strikes("fopen", path)) {
-        errno = ENOSPC;
-        return nullptr;
-    }
-    return real(path, mode);
+    static const auto real = next<FileOpen>("fopen64");
+    return fileOpenCounted(real, path, mode);
 }
 
 ssize_t write(int fd, const void* data, size_t size) {

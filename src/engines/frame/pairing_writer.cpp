@@ -43,7 +43,7 @@ void writePairing(Slot& slot, const ControlRecord& control, const std::vector<Bo
         commit.put(slot.fileName(pairsFile.base), pairs.content());
     }
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(written));
-    markBoardOrderDue(commit, slot);
+    boardOrderMark.put(commit, slot);
     commit.apply();
 }
 

@@ -19,7 +19,7 @@ namespace {
 // standings, and a pairing still waiting for its board order.
 constexpr std::string_view standingsBase = "RNGFLE";
 constexpr std::array<std::string_view, 6> roundFiles = {pairsFile.base,  scoresFile.base, resultDraftBase,
-                                                        pendingListBase, standingsBase,   boardOrderMarkBase};
+                                                        pendingListBase, standingsBase,   boardOrderMark.base};
 
 ControlRecord restarted(ControlRecord control) {
     control.phase = Phase::Unpaired;
@@ -61,7 +61,7 @@ Program runReset(Desk& desk) {
     for (const std::string_view base : roundFiles) {
         commit.remove(slot.fileName(base));
     }
-    markRebuildDue(commit, slot);
+    rebuildMark.put(commit, slot);
     commit.apply();
     return Program::Derive;
 }

@@ -52,7 +52,7 @@ Program runBoardOrder(Desk& desk) {
     Commit commit(slot.directory());
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
     commit.put(slot.fileName(pairsFile.base), pairs.content());
-    clearBoardOrderDue(commit, slot);
+    boardOrderMark.clear(commit, slot);
     commit.apply();
     return Program::MainDesk;
 }
