@@ -7,7 +7,8 @@
 //   SWISS_FAULT_COUNTER  the count file, outside the folder
 //   SWISS_FAULT_AT       the operation to stop at (1, 2, ...); 0 or unset: only count
 //   SWISS_FAULT_KIND     "kill" (SIGKILL before the operation) or "error" (it fails)
-//   SWISS_FAULT_LOG      optional: one line per operation, to tell where a fault struck
+//   SWISS_FAULT_LOG      optional: one line per operation (its number, what it does, the
+//                        file, the program), to tell where a fault struck
 //   SWISS_FAULT_BEFORE   optional: the program whose start is killed instead, to see the
 //                        folder as one program of a chain hands it to the next
 #include <dlfcn.h>
@@ -132,7 +133,8 @@ bool strikes(const char* what, const char* name) {
     writeText(state.counter, text, O_TRUNC);
     if (state.log[0] != '\0') {
         char line[PATH_MAX + 64];
-        std::snprintf(line, sizeof line, "%ld %s %s\n", state.done, what, name == nullptr ? "" : name);
+        std::snprintf(line, sizeof line, "%ld %s %s %s\n", state.done, what, name == nullptr ? "" : name,
+                      program_invocation_short_name);
         writeText(state.log, line, O_APPEND);
     }
     if (state.faultAt == 0 || state.done != state.faultAt) {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ namespace fs = std::filesystem;
 
 // Under the sanitizers a kill adds nothing they could watch: the killed program runs no
 // further code, and the recovery after it runs again in every failed write's next start.
-// So there the faults are failed writes only, which run the programs' error paths, and the
-// kills are struck in the plain build; both strike every operation.
+// And the error path a failed write takes depends on the program and the kind of operation,
+// not on the file. So there each program's first operation of each kind fails once; the
+// plain build strikes every operation, both ways.
 #if defined(__SANITIZE_ADDRESS__)
 #define SWISS_SANITIZED 1
 #elif defined(__has_feature)
@@ -45,6 +47,8 @@ using Keys = std::vector<std::string>;
 
 // Printed paper leaves the slot alone: the spool is the printer, not a tournament file.
 const std::string spoolName = "LPT1";
+// The journal of a commit; a crash after it is in place is finished by the next start.
+const std::string journalName = "COMMIT.TNX";
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -144,6 +148,35 @@ long operationsCounted(const Bench& bench) {
     long count = 0;
     in >> count;
     return count;
+}
+
+// The shim's log: one line per operation, in order.
+std::vector<std::string> operationLog(const Bench& bench) {
+    std::ifstream in(bench.outside("log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The operations to strike: all of them, or under the sanitizers each program's first of
+// each kind.
+std::vector<long> operationsToStrike(const std::vector<std::string>& log) {
+    std::vector<long> chosen;
+    std::set<std::pair<std::string, std::string>> seen;  // kind and program
+    for (std::size_t k = 0; k < log.size(); ++k) {
+        std::istringstream words(log[k]);
+        std::string number;
+        std::string kind;
+        std::string file;
+        std::string program;
+        words >> number >> kind >> file >> program;
+        if (seen.emplace(kind, program).second || !sanitized) {
+            chosen.push_back(static_cast<long>(k) + 1);
+        }
+    }
+    return chosen;
 }
 
 // The operation a fault struck, from the shim's log.
@@ -311,6 +344,39 @@ fs::path scratch() {
     return fs::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0 ? memory : fs::temp_directory_path();
 }
 
+// The operations of a start that recovers a crashed commit, up to the removal of its
+// journal: where a second crash could cut the recovery short.
+long recoveryOperations(const Bench& bench, const Files& crashed) {
+    restore(bench.folder, crashed);
+    start(bench, "MAINDESK", {"Q", "Q"}, Fault::Count);
+    std::ifstream in(bench.outside("log"));
+    std::string line;
+    long count = 0;
+    while (std::getline(in, line)) {
+        ++count;
+        if (line.find("unlink") != std::string::npos && line.find(journalName) != std::string::npos) {
+            return count;
+        }
+    }
+    ADD_FAILURE() << "the journal stays after a start";
+    return 0;
+}
+
+// A crash may strike the recovery too: killed at each of its operations, the start after it
+// must recover the slot just as an uninterrupted recovery does.
+void expectRecoveryToResume(const Bench& bench, const Files& crashed, const Files& recovered,
+                            const std::string& struck) {
+    const long operations = recoveryOperations(bench, crashed);
+    for (long at = 1; at <= operations; ++at) {
+        restore(bench.folder, crashed);
+        start(bench, "MAINDESK", {"Q", "Q"}, Fault::Kill, at);
+        const Files found = afterNextStart(bench);
+        EXPECT_TRUE(found == recovered) << struck << ", then the recovery killed at " << operation(bench, at)
+                                        << "; files against the uninterrupted recovery (0):\n"
+                                        << differences(found, {recovered});
+    }
+}
+
 class FaultTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -353,6 +419,7 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
     restore(bench.folder, before);
     const Outcome clean = start(bench, "MAINDESK", step->keys, Fault::Count);
     ASSERT_EQ(clean.status, 0) << clean.screen;
+    const std::vector<long> strikes = operationsToStrike(operationLog(bench));
     stages.push_back({operationsCounted(bench), afterNextStart(bench)});
     std::stable_sort(stages.begin(), stages.end(),
                      [](const Stage& left, const Stage& right) { return left.reached < right.reached; });
@@ -364,17 +431,19 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
     }
     const long operations = reached.back();
     ASSERT_GT(operations, 0);
-    std::cout << step->name << ": " << operations << " file operations, each struck " << (sanitized ? "once" : "twice")
-              << "\n";
+    std::cout << step->name << ": " << operations << " file operations, " << strikes.size() << " struck "
+              << (sanitized ? "by a failed write" : "by a kill and by a failed write") << "\n";
     ASSERT_NE(states.back(), before) << "the step changes nothing";
 
     for (const Fault fault : {Fault::Kill, Fault::Error}) {
         if (sanitized && fault == Fault::Kill) {
             continue;
         }
-        for (long at = 1; at <= operations; ++at) {
+        bool journalLeft = false;
+        for (const long at : strikes) {
             restore(bench.folder, before);
             const Outcome run = start(bench, "MAINDESK", step->keys, fault, at);
+            const Files crashed = snapshot(bench.folder);
             const std::string struck = (fault == Fault::Kill ? "killed at " : "failed at ") + operation(bench, at);
             if (fault == Fault::Kill) {
                 EXPECT_TRUE(run.killed) << struck << "\n" << run.screen;
@@ -396,6 +465,13 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
             EXPECT_TRUE(asFound || asLeft) << struck << ", in stage " << stage << " of " << states.size() - 1
                                            << "; files against the stages (0 = before):\n"
                                            << differences(found, states);
+            // Right after a commit's journal is in place all of its files wait to be renamed:
+            // the recovery that has the most to do.
+            const bool journalNow = crashed.contains(journalName);
+            if (fault == Fault::Kill && journalNow && !journalLeft) {
+                expectRecoveryToResume(bench, crashed, found, struck);
+            }
+            journalLeft = journalNow;
         }
     }
 }
