@@ -185,8 +185,11 @@ void openSlot(Session& session) {
 Program runMainDesk(Desk& desk) {
     Session session{desk, desk.slotSelection(), {}, {}};
     for (;;) {
-        if (rebuildDue(session.slot())) {
+        if (rebuildMark.standsIn(session.slot())) {
             return Program::Derive;  // the histories changed and their derived values did not follow
+        }
+        if (boardOrderMark.standsIn(session.slot())) {
+            return Program::BoardSeq;  // an engine's pairing is not yet in board order
         }
         openSlot(session);
         Choice choice;

@@ -3,6 +3,7 @@
 #include "store/platform/files.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/board_files.hpp"
+#include "store/records/rebuild_mark.hpp"
 
 namespace swiss::engines {
 
@@ -42,6 +43,7 @@ void writePairing(Slot& slot, const ControlRecord& control, const std::vector<Bo
         commit.put(slot.fileName(pairsFile.base), pairs.content());
     }
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(written));
+    boardOrderMark.put(commit, slot);
     commit.apply();
 }
 

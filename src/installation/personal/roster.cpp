@@ -193,7 +193,7 @@ void Roster::save() {
     }
     commit.put(slot_.fileName(controlRecordBase), formatControlRecord(control_));
     if (rebuildDue_) {
-        markRebuildDue(commit, slot_);
+        rebuildMark.put(commit, slot_);
     }
     commit.apply();
     playersSaved_ = playersSaved_ || playersChanged_;

@@ -15,11 +15,11 @@
 namespace swiss::installation {
 namespace {
 
-// What a round leaves behind: the boards, the results being typed, the pending games and
-// the standings.
+// What a round leaves behind: the boards, the results being typed, the pending games, the
+// standings, and a pairing still waiting for its board order.
 constexpr std::string_view standingsBase = "RNGFLE";
-constexpr std::array<std::string_view, 5> roundFiles = {pairsFile.base, scoresFile.base, resultDraftBase,
-                                                        pendingListBase, standingsBase};
+constexpr std::array<std::string_view, 6> roundFiles = {pairsFile.base,  scoresFile.base, resultDraftBase,
+                                                        pendingListBase, standingsBase,   boardOrderMark.base};
 
 ControlRecord restarted(ControlRecord control) {
     control.phase = Phase::Unpaired;
@@ -61,7 +61,7 @@ Program runReset(Desk& desk) {
     for (const std::string_view base : roundFiles) {
         commit.remove(slot.fileName(base));
     }
-    markRebuildDue(commit, slot);
+    rebuildMark.put(commit, slot);
     commit.apply();
     return Program::Derive;
 }

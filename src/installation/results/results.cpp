@@ -135,10 +135,12 @@ RecordFile scoresOf(const RoundSheet& sheet) {
 }
 
 // Until the round is complete SCORES still holds the posted round, which the result list
-// reads; so the results go to a file of their own, and SCORES comes with phase 3.
+// reads; so the results go to a file of their own, and SCORES comes with phase 3. The result
+// that completes the round goes straight into that commit: a crash then leaves the draft
+// without it or the complete round, never a full draft in a round still open.
 void saveWhileOpen(Entry& entry) {
-    entry.slot.replace(resultDraftBase, formatResultDraft(entry.sheet.draft()));
     if (!entry.sheet.complete()) {
+        entry.slot.replace(resultDraftBase, formatResultDraft(entry.sheet.draft()));
         return;
     }
     entry.control.phase = Phase::ResultsEntered;

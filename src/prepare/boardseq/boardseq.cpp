@@ -7,6 +7,7 @@
 #include "store/platform/run_time_error.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/rebuild_mark.hpp"
 
 namespace swiss::prepare {
 namespace {
@@ -43,6 +44,7 @@ Program runBoardOrder(Desk& desk) {
     Commit commit(slot.directory());
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
     commit.put(slot.fileName(pairsFile.base), pairs.content());
+    boardOrderMark.clear(commit, slot);
     commit.apply();
     return Program::MainDesk;
 }

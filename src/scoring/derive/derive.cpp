@@ -95,7 +95,7 @@ Program rebuild(Desk& desk) {
         commit.put(slot.fileName(pendingListBase), pendingListText(derived.pending));
     }
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
-    clearRebuildDue(commit, slot);
+    rebuildMark.clear(commit, slot);
     commit.apply();
     return Program::MainDesk;
 }

@@ -88,7 +88,7 @@ void commitSettlement(Slot& slot, const Settlement& settlement) {
     if (settlement.scoresChanged) {
         commit.put(slot.fileName(scoresFile.base), settlement.scores.content());
     }
-    markRebuildDue(commit, slot);
+    rebuildMark.put(commit, slot);
     commit.apply();
 }
 

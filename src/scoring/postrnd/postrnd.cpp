@@ -70,7 +70,7 @@ Program postRound(Desk& desk) {
     Commit commit(slot.directory());
     commit.put(slot.fileName(historiesFile.base), players.content());
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
-    markRebuildDue(commit, slot);
+    rebuildMark.put(commit, slot);
     commit.apply();
     return Program::Derive;
 }

@@ -35,7 +35,7 @@ void save(Slot& slot, ControlRecord control, RecordFile players, const std::vect
     Commit commit(slot.directory());
     commit.put(slot.fileName(historiesFile.base), players.content());
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
-    markRebuildDue(commit, slot);
+    rebuildMark.put(commit, slot);
     commit.apply();
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,14 @@ constexpr std::string_view stagedSuffix = "~";
 
 bool isStaged(std::string_view name) {
     return name.ends_with(stagedSuffix);
+}
+
+// The director is told the file he knows, not the staged copy, and what the system said:
+// a full disk and a failing one call for different remedies.
+[[noreturn]] void failToWrite(std::string_view spelt, const std::string& what, int error) {
+    const std::string_view known = isStaged(spelt) ? spelt.substr(0, spelt.size() - stagedSuffix.size()) : spelt;
+    failOnFile(ErrorCode::WriteFailed, std::string(known),
+               error == 0 ? what : what + " (" + std::strerror(error) + ")");
 }
 
 }  // namespace
@@ -77,6 +86,7 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
     const std::string target = (root_ / spelt).string();
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = fd >= 0;
+    int error = written ? 0 : errno;
     while (written && !content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) {
@@ -85,31 +95,45 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
         written = n > 0;
         if (written) {
             content.remove_prefix(static_cast<std::size_t>(n));
+        } else {
+            error = n < 0 ? errno : ENOSPC;
         }
     }
-    written = written && ::fsync(fd) == 0;
-    if (fd >= 0) {
-        written = (::close(fd) == 0) && written;
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
     }
     if (!written) {
         ::unlink(target.c_str());
-        failOnFile(ErrorCode::WriteFailed, spelt, "cannot be written");
+        failToWrite(spelt, "cannot be written", error);
     }
 }
 
 void Directory::renameInto(const std::string& from, const std::string& to) {
     if (::rename((root_ / from).c_str(), (root_ / to).c_str()) != 0) {
-        failOnFile(ErrorCode::WriteFailed, to, "cannot be replaced");
+        failToWrite(to, "cannot be replaced", errno);
     }
     spelt_.erase(upperCase(from));
     spelt_[upperCase(to)] = to;
 }
 
+// A rename or a deletion lasts only once the folder itself is on the disk; a folder that
+// cannot be flushed is a write that failed, like a file that cannot be.
 void Directory::syncDirectory() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int error = synced ? 0 : errno;
     if (fd >= 0) {
-        ::fsync(fd);
         ::close(fd);
+    }
+    if (!synced) {
+        std::error_code unknown;
+        const auto folder = std::filesystem::absolute(root_, unknown).lexically_normal();
+        failToWrite((unknown ? root_ : folder).string(), "cannot be flushed", error);
     }
 }
 
@@ -128,14 +152,16 @@ void Directory::remove(std::string_view name) {
     }
     const std::string target = spelling(name);
     if (::unlink((root_ / target).c_str()) != 0 && errno != ENOENT) {
-        failOnFile(ErrorCode::WriteFailed, target, "cannot be deleted");
+        failToWrite(target, "cannot be deleted", errno);
     }
     spelt_.erase(upperCase(target));
 }
 
 void Directory::recover() {
     rescan();
+    bool changed = false;
     if (const auto journal = read(Commit::journalName)) {
+        changed = true;
         std::istringstream lines(*journal);
         std::string verb;
         std::string name;
@@ -153,9 +179,12 @@ void Directory::recover() {
     for (const auto& name : names()) {
         if (isStaged(name) && std::filesystem::is_regular_file(root_ / name)) {
             remove(name);
+            changed = true;
         }
     }
-    syncDirectory();
+    if (changed) {
+        syncDirectory();
+    }
 }
 
 void Commit::forget(std::string_view name) {

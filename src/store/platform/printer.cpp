@@ -28,7 +28,10 @@ void SpoolPrinter::send(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    // The last of the output may only fail to arrive when the spool is closed.
+    if (::close(fd) != 0) {
+        throw RunTimeError(ErrorCode::PrinterFault, "LPT1", "printer fault");
+    }
 }
 
 void PaperPrinter::send(std::string_view bytes) {

@@ -7,19 +7,24 @@
 
 namespace swiss {
 
-// REBUILD: present while a slot's game histories have changed and the derived values are
-// not yet rebuilt from them. A step that changes the histories puts it in the same commit;
-// the rebuild removes it in its own commit, and MAINDESK starts the rebuild while it is there.
-inline constexpr std::string_view rebuildMarkBase = "REBUILD";
+// An empty file that stands in a slot while a step is only half done: the program that
+// began it puts the mark in the same commit as its changes, the program that finishes the
+// step removes it in its own commit, and MAINDESK starts that program while the mark is
+// there. So a crash between the two programs leaves nothing half done behind.
+struct SlotMark {
+    std::string_view base;
 
-inline void markRebuildDue(Commit& commit, const Slot& slot) {
-    commit.put(slot.fileName(rebuildMarkBase), "");
-}
-inline void clearRebuildDue(Commit& commit, const Slot& slot) {
-    commit.remove(slot.fileName(rebuildMarkBase));
-}
-inline bool rebuildDue(const Slot& slot) {
-    return slot.has(rebuildMarkBase);
-}
+    void put(Commit& commit, const Slot& slot) const { commit.put(slot.fileName(base), ""); }
+    void clear(Commit& commit, const Slot& slot) const { commit.remove(slot.fileName(base)); }
+    [[nodiscard]] bool standsIn(const Slot& slot) const { return slot.has(base); }
+};
+
+// REBUILD: a slot's game histories have changed and the derived values are not yet rebuilt
+// from them (DERIVE finishes the step).
+inline constexpr SlotMark rebuildMark{"REBUILD"};
+
+// REORDER: an engine's pairing waits for its boards to be put in board order (BOARDSEQ
+// finishes the step).
+inline constexpr SlotMark boardOrderMark{"REORDER"};
 
 }  // namespace swiss

@@ -254,6 +254,11 @@ TEST_F(MainDeskTest, HistoriesLeftWithoutTheirDerivedValuesAreRebuiltFirst) {
     EXPECT_EQ(run(tournament(Phase::Unpaired, 1), {}).successor, Program::Derive);
 }
 
+TEST_F(MainDeskTest, APairingLeftOutOfBoardOrderIsOrderedFirst) {
+    desk.putFile("REORDER.TN1", "");
+    EXPECT_EQ(run(tournament(Phase::Paired, 1), {}).successor, Program::BoardSeq);
+}
+
 TEST_F(MainDeskTest, EndOfInputEndsWithoutALoop) {
     desk.setControl(tournament(Phase::Unpaired, 1));
     const Ending ending = desk.run(control::mainDeskProgram(), {"9"});

@@ -122,6 +122,7 @@ TEST_F(EngineFilesTest, PairingIsWrittenWithItsControlRecordAndKeepsOlderBoardsB
     EXPECT_EQ(after.boardsOf(3), 2);
     EXPECT_EQ(after.handOver, HandOver::Second);
     EXPECT_FALSE(fixture.files().exists("COMMIT.TNX"));
+    EXPECT_TRUE(fixture.files().exists("REORDER.TN1")) << "the board order is still to come";
 
     ControlRecord last = after;
     last.postedRounds = 17;

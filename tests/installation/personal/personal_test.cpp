@@ -124,7 +124,7 @@ TEST_F(PersonalTest, NewPlayersOnAFreshSlotGetEveryFileInItsFormat) {
     EXPECT_EQ(control.activePlayers, 4);
     EXPECT_EQ(control.clubCount, 1);
     EXPECT_EQ(control.plannedRounds, 7);  // as the slot had it
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
 }
 
@@ -186,7 +186,7 @@ TEST_F(PersonalTest, ChangingAPlayerKeepsEveryOtherRecordAndEnterAloneSavesNothi
     EXPECT_EQ(ratings.integer(1), 2350);
     EXPECT_EQ(ratings.integer(2), 2200);
     EXPECT_EQ(records(desk, titlesFile).integer(1), -6);
-    EXPECT_FALSE(rebuildDue(desk.slot()));  // no history and no national rating changed
+    EXPECT_FALSE(rebuildMark.standsIn(desk.slot()));  // no history and no national rating changed
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
 
     desk.launcher.started.clear();
@@ -195,7 +195,7 @@ TEST_F(PersonalTest, ChangingAPlayerKeepsEveryOtherRecordAndEnterAloneSavesNothi
 
     run({"2", "2", "", "", "", "", "2160", "", "", "", "", "", "0", "0"});
     EXPECT_EQ(desk.file("BASIS26.TN1"), lines({2250, 2160}));
-    EXPECT_TRUE(rebuildDue(desk.slot()));  // the opponents' average rating reads it
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));  // the opponents' average rating reads it
 }
 
 TEST_F(PersonalTest, AValueOutsideItsLimitsIsRefusedWithAMessageAndAskedAgain) {
@@ -322,7 +322,7 @@ TEST_F(PersonalTest, ALateEntryWhileARoundIsPairedLeavesTheHistoriesAndTheRoundA
     EXPECT_EQ(stored.boardsOf(2), 1);
     EXPECT_EQ(stored.playerCount, 3);
     EXPECT_EQ(stored.activePlayers, 3);
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
 }
 

@@ -72,7 +72,7 @@ TEST(Reset, StartsTheSamePlayersClubsAndRulesAgainFromNothing) {
     for (const char* gone : {"PAIRS.TN1", "SCORES.TN1", "HANGP.TN1", "RNGFLE.TN1", "RESDRAFT.TN1"}) {
         EXPECT_FALSE(desk.files().exists(gone)) << gone;
     }
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
 }
 

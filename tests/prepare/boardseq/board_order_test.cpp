@@ -48,7 +48,9 @@ protected:
 TEST_F(BoardSeqProgramTest, ReordersTheRoundsBoardsAndClearsTheHandOver) {
     // A board past the count, left from a longer round, stays where it is.
     pair(3, {2, 4, 0, 2}, board(4, 0) + board(3, 1) + board(2, 4).substr(0, 8) + "FF " + board(1, 2), 3);
+    desk.putFile("REORDER.TN1", "");
     EXPECT_EQ(desk.run(boardOrderProgram(), {}).successor, Program::MainDesk);
+    EXPECT_FALSE(desk.files().exists("REORDER.TN1")) << "the engine's pairing is done with";
     EXPECT_EQ(desk.file("PAIRS.TN1"), board(2, 4).substr(0, 8) + "FF " + board(3, 1) + board(4, 0) + board(1, 2));
     EXPECT_EQ(desk.control().handOver, HandOver::None);
     EXPECT_EQ(desk.control().boardsOf(3), 3);

@@ -220,7 +220,7 @@ protected:
         desk.putFile("PLAYERS.TN1", histories);
         desk.putFile("BASIS26.TN1", numberLines(ratings));
         Commit mark(desk.files());
-        markRebuildDue(mark, desk.slot());
+        rebuildMark.put(mark, desk.slot());
         mark.apply();
     }
     // Every line of the column, so that a line too many shows as well as a wrong value.
@@ -246,7 +246,7 @@ TEST_F(DeriveProgramTest, WritesEveryColumnTheListAndTheCountAndClearsTheMark) {
     const ControlRecord control = desk.control();
     EXPECT_EQ(control.pendingEntries, 3);
     EXPECT_EQ(control.tieBreaks, 4321);
-    EXPECT_FALSE(rebuildDue(desk.slot()));
+    EXPECT_FALSE(rebuildMark.standsIn(desk.slot()));
 }
 
 TEST_F(DeriveProgramTest, WithoutPendingEntriesAnOlderListStays) {
@@ -279,7 +279,7 @@ TEST_F(DeriveProgramTest, DamagedInputWritesNothingAndKeepsTheMark) {
         EXPECT_EQ(ending.successor, Program::None);
         EXPECT_EQ(desk.file("STEUER.TN1"), before);
         EXPECT_EQ(desk.file("BASIS18.TN1"), "<missing>");
-        EXPECT_TRUE(rebuildDue(desk.slot()));
+        EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     }
 }
 

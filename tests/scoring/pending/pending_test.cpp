@@ -212,7 +212,7 @@ TEST_F(PendingTest, ASettledGameGoesIntoBothHistoriesAndItsBoardWithTheRebuildMa
     EXPECT_EQ(board(3), "N  5  62   ");
     EXPECT_EQ(board(1), "N  2  1?   ");
     EXPECT_EQ(entry(1, 1), "W?  4 ");
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
 }
 
 TEST_F(PendingTest, BothLoseKeepsTheColoursAndMarksTheBoardAsDecidedWithoutPlay) {
@@ -245,7 +245,7 @@ TEST_F(PendingTest, NothingIsSavedOnZzzOrWhenEveryGameStaysOpen) {
     EXPECT_EQ(desk.file("PLAYERS.TN1"), players);
     EXPECT_EQ(run({"x", "1", "1", "x", "1", "?", "y"}).successor, Program::MainDesk);
     EXPECT_EQ(desk.file("PLAYERS.TN1"), players);
-    EXPECT_FALSE(rebuildDue(desk.slot()));
+    EXPECT_FALSE(rebuildMark.standsIn(desk.slot()));
 }
 
 TEST_F(PendingTest, OnlyAGameOfThePageAndAResultKeyAreTaken) {

@@ -136,7 +136,7 @@ TEST_F(PostRndTest, PostsTheRoundAndHandsOverToTheRebuild) {
     const ControlRecord control = desk.control();
     EXPECT_EQ(control.postedRounds, 3);
     EXPECT_EQ(control.phase, Phase::Unpaired);
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_NE(desk.console.transcript().find("The round is being posted"), std::string::npos);
 }
 
@@ -162,7 +162,7 @@ TEST_F(PostRndTest, AfterSeventeenRoundsNothingIsPosted) {
     const Ending ending = desk.run(postRndProgram(), {""});
     EXPECT_EQ(ending.successor, Program::MainDesk);
     EXPECT_EQ(untouched(), before);
-    EXPECT_FALSE(rebuildDue(desk.slot()));
+    EXPECT_FALSE(rebuildMark.standsIn(desk.slot()));
     EXPECT_NE(desk.console.transcript().find("17 rounds are posted"), std::string::npos);
 }
 
@@ -175,7 +175,7 @@ TEST_F(PostRndTest, ABoardThatCannotBePostedLeavesEverythingAsItWas) {
         EXPECT_EQ(ending.successor, Program::None) << b;
         EXPECT_EQ(ending.exitStatus, 1) << b;
         EXPECT_EQ(untouched(), before) << b;
-        EXPECT_FALSE(rebuildDue(desk.slot())) << b;
+        EXPECT_FALSE(rebuildMark.standsIn(desk.slot())) << b;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ResFixTest, SavesTheCorrectionPrintsItsProtocolAndHandsOverToTheRebuild) 
     EXPECT_EQ(entry(3, 2), "W=  1 ");  // the old opponent keeps his entry
     EXPECT_EQ(desk.file("PLAYERS.TN1")[103], 'R');
     EXPECT_EQ(desk.control().correctionFlag, 1);
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_EQ(desk.printer.paper(),
               "Player 1  round 2 \r\n"
               "Old entry: B=  3            New entry: B+  4 \r\n"
@@ -133,7 +133,7 @@ TEST_F(ResFixTest, EndingWithoutACorrectionWritesAndPrintsNothing) {
         const Ending ending = run(typed);
         EXPECT_NE(ending.successor, Program::Derive) << typed.size();
         EXPECT_EQ(untouched(), before) << typed.size();
-        EXPECT_FALSE(rebuildDue(desk.slot()));
+        EXPECT_FALSE(rebuildMark.standsIn(desk.slot()));
     }
     EXPECT_TRUE(desk.printer.paper().empty());
     EXPECT_TRUE(shown("The correction has been dropped."));
@@ -145,7 +145,7 @@ TEST_F(ResFixTest, APrinterFaultStartsTheRebuildWithTheCorrectionsKept) {
     EXPECT_EQ(ending.successor, Program::Derive);
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::Derive});
     EXPECT_EQ(entry(1, 2), "S+  4 ");
-    EXPECT_TRUE(rebuildDue(desk.slot()));
+    EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
     EXPECT_TRUE(desk.printer.paper().empty());
 }
 
