@@ -89,10 +89,19 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
         static_cast<double>(counts.candidatesBuilt) / static_cast<double>(rounds.size());
 }
 
-BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})->Unit(benchmark::kMillisecond);
+// Each iteration is the tournament of the next seed, so the figures hold for fixed seeds.
+BENCHMARK_CAPTURE(pairWholeTournament, players30, Tournament{30, 9, 4, 6, 5})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, Tournament{100, 11, 10, 20, 5})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, Tournament{300, 13, 20, 60, 5})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, Tournament{999, 17, 40, 150, 5})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace swiss::engines
