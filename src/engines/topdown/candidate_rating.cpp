@@ -310,6 +310,12 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
     if (r.pairs < best.pairCount() || r.pairs == 0) {
         return;
     }
+    // Every position outside the pairs is listed as left over: a candidate whose list would
+    // be too long is discarded without walking the group.
+    const int leftOver = state.size() - 2 * r.pairs;
+    if (leftOver > static_cast<int>(unpairedListLength) || (state.repairLevel >= 1 && leftOver >= 2)) {
+        return;
+    }
     r.violations =
         static_cast<int>(std::count_if(c.pairs.begin(), c.pairs.end(), [](const Pair& p) { return p.value > 3; }));
     if (r.pairs == best.pairCount() && r.violations > best.violations) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engines/frame/maximum_matching.hpp"
 #include "engines/topdown/pair_test.hpp"
 #include "engines/topdown/round_state.hpp"
 
@@ -27,6 +30,8 @@ public:
     [[nodiscard]] int firstFrom(int from, int to, const FreePositions& other, bool inOther) const;
     // The positions after `position` as the other set has them.
     void copyAfter(int position, const FreePositions& other);
+    // Adds the positions from `from` to `to` that the other set holds.
+    void addFrom(int from, int to, const FreePositions& other);
 
 private:
     static constexpr std::size_t wordBits = 64;
@@ -116,6 +121,8 @@ private:
     bool findPartner(int p);
     StepResult listEnded();
     Next afterExhausted();
+    int nextMaker();
+    [[nodiscard]] bool nobodyToTry(int positionClass, int position) const;
     Next afterComplete();
     Next finalRating();
     void takeBackLast();
@@ -135,6 +142,11 @@ private:
     // In a large group the conflicts of one colour are rationed while some are left.
     [[nodiscard]] int conflictsLeft() const;
     [[nodiscard]] bool conflictsRationed() const;
+    [[nodiscard]] bool wishesRationedColour(int position) const;
+    enum class Graph : std::uint8_t { Unrationed, Rationed, Wishing, Mixed };
+    MaximumMatching& graph(Graph kind);
+    void followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn);
+    [[nodiscard]] std::vector<bool> completingPartners(int partner);
     void judgeAllPairs();
     void buildFirstComplete();
     bool giveCompletingPartner(int p);
@@ -148,12 +160,12 @@ private:
     SearchCursors cursors_;
     FreePositions spent_;
     FreePositions spentAtFirst_;  // the classes without a first attempt
-    // For the shortcut: the pair test's verdicts by two positions, and the partners of the
-    // last completion found.
+    // For the shortcut: the pair test's verdicts by two positions, and the graphs of the
+    // pairs it accepts, whose matchings are mended as positions are taken and freed. Vertex 0
+    // stands in for the player left over when an odd number are free.
     static constexpr std::uint8_t refusedPair = 255;
     std::vector<std::uint8_t> judged_;
-    std::vector<int> mates_;
-    bool matesCurrent_ = false;  // they pair the positions free now
+    std::array<std::optional<MaximumMatching>, 4> graphs_;
     std::vector<std::vector<int>> classLists_;
     int p_ = 1;
     int lastUnpaired_ = 0;
@@ -171,6 +183,8 @@ private:
 
     Next step();
     Next afterExhausted();
+    int nextMaker();
+    [[nodiscard]] bool nobodyToTry(int positionClass, int position) const;
     Next afterListEnded();
     Next rateAndTakeBack();
     bool takeBackLast();
