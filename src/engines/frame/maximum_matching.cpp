@@ -60,10 +60,10 @@ void MaximumMatching::restore(int v) {
     --dropped_;
 }
 
-int MaximumMatching::solve() {
+int MaximumMatching::solve(int enough) {
     matchGreedily();
     // A vertex without an augmenting path now never gets one later, so one round suffices.
-    for (int v = 0; v < vertices(); ++v) {
+    for (int v = 0; v < vertices() && size_ < enough; ++v) {
         if (mate(v) == unmatched && present(v)) {
             const int end = searchFrom(v);
             if (end != unmatched) {

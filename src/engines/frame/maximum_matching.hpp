@@ -20,7 +20,9 @@ public:
     // path moves it. A matching found before and seeded again is completed quickly.
     void seed(int a, int b);
     // Finds a maximum matching and returns its size.
-    int solve();
+    int solve() { return solve(vertices()); }
+    // The same, but stops as soon as the matching holds `enough` pairs.
+    int solve(int enough);
 
     // Takes a vertex out of the graph with its edges, or puts it back unmatched. A search that
     // tries many subsets of one graph keeps its matching this way: after a few vertices come

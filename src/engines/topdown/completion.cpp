@@ -82,7 +82,8 @@ MaximumMatching& GroupSearch::graph(Graph kind) {
         const bool aWishes = wishes[static_cast<std::size_t>(a)];
         for (int b = a + 1; b <= n_; ++b) {
             const std::uint8_t value = judged_[static_cast<std::size_t>(a) * size + static_cast<std::size_t>(b)];
-            if (value == refusedPair || !test_.withinBudget(value)) {
+            const bool allowed = kind == Graph::Unrationed ? test_.withinBudget(value) : test_.withinRation(value);
+            if (value == refusedPair || !allowed) {
                 continue;
             }
             const bool bWishes = wishes[static_cast<std::size_t>(b)];
@@ -97,9 +98,7 @@ MaximumMatching& GroupSearch::graph(Graph kind) {
     return g;
 }
 
-// Brings the graph's vertices in line with the free positions (and `alsoPresent`, unless 0),
-// the stand-in present as asked, and mends its matching.
-void GroupSearch::followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn) {
+void GroupSearch::followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn, int enough) {
     for (int position = 1; position <= n_; ++position) {
         const bool wanted = candidate_.isFree(position) || position == alsoPresent;
         if (wanted != g.present(position)) {
@@ -107,7 +106,7 @@ void GroupSearch::followFreePositions(MaximumMatching& g, int alsoPresent, bool 
         }
     }
     standIn ? g.restore(0) : g.drop(0);
-    g.solve();
+    g.solve(enough);
 }
 
 // Whether the free positions can still all be paired (one left over when their number is
@@ -134,35 +133,38 @@ bool GroupSearch::completable() {
         return false;
     }
     MaximumMatching& mixed = graph(Graph::Mixed);
-    followFreePositions(mixed, 0, false);
+    followFreePositions(mixed, 0, false, wishing - 2 * ration);
     return mixed.size() >= wishing - 2 * ration;
 }
 
 // With the maker's pair to `partner` just made and the rest not completable: every position
-// that could take the partner's place and leave the rest completable. They are those that
-// some maximum matching of the free positions and the partner leaves over, when it leaves
-// over only one.
-std::vector<bool> GroupSearch::completingPartners(int partner) {
-    MaximumMatching& all = graph(Graph::Unrationed);
-    followFreePositions(all, partner, candidate_.freeCount % 2 != 0);
-    if (all.presentVertices() - 2 * all.size() != 1) {
+// that could take the partner's place and leave the rest completable in the graph. They are
+// those that some maximum matching of the free positions and the partner leaves over, when it
+// leaves over only one.
+std::vector<bool> GroupSearch::completingPartners(int partner, Graph kind) {
+    MaximumMatching& g = graph(kind);
+    followFreePositions(g, partner, candidate_.freeCount % 2 != 0);
+    if (g.presentVertices() - 2 * g.size() != 1) {
         return std::vector<bool>(static_cast<std::size_t>(n_) + 1, false);
     }
-    return all.missable();
+    return g.missable();
 }
 
 // Gives the free position its first partner in its order that leaves the rest completable.
 bool GroupSearch::giveCompletingPartner(int p) {
-    // Without rationed conflicts one look answers for all the maker's later partners.
+    // One look at the rest tells which of the maker's partners can leave it completable. While
+    // the conflicts are rationed it is judged with every conflict of the rationed colour
+    // allowed, which holds all the graphs that the test may use: the partners it passes are
+    // tested in full.
+    const Graph widest = conflictsRationed() ? Graph::Rationed : Graph::Unrationed;
     std::vector<bool> completing;
     while (findPartner(p)) {
         const int partner = candidate_.pairs.back().other(p);
-        const bool rationed = conflictsRationed();
-        if ((rationed || completing.empty() || completing[static_cast<std::size_t>(partner)]) && completable()) {
+        if ((completing.empty() || completing[static_cast<std::size_t>(partner)]) && completable()) {
             return true;
         }
-        if (!rationed && completing.empty()) {
-            completing = completingPartners(partner);
+        if (completing.empty()) {
+            completing = completingPartners(partner, widest);
         }
         const Pair pair = candidate_.removeLast();
         test_.takenBack(pair);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -145,8 +146,11 @@ private:
     [[nodiscard]] bool wishesRationedColour(int position) const;
     enum class Graph : std::uint8_t { Unrationed, Rationed, Wishing, Mixed };
     MaximumMatching& graph(Graph kind);
-    void followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn);
-    [[nodiscard]] std::vector<bool> completingPartners(int partner);
+    // Brings the graph's vertices in line with the free positions (and `alsoPresent`, unless
+    // 0), the stand-in present as asked, and mends its matching up to `enough` pairs.
+    void followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn,
+                             int enough = std::numeric_limits<int>::max());
+    [[nodiscard]] std::vector<bool> completingPartners(int partner, Graph kind);
     void judgeAllPairs();
     void buildFirstComplete();
     bool giveCompletingPartner(int p);

@@ -197,6 +197,11 @@ bool PairTest::withinBudget(int value) const {
     return !(best.pairCount() == searched_ / 2 && bothWhiteUsed_ + bothBlackUsed_ + marks > best.violations);
 }
 
+bool PairTest::withinRation(int value) const {
+    return value < 3 ||
+           (budget_.bothBlack > 0 ? bothBlackValue(value) : budget_.bothWhite > 0 && bothWhiteValue(value));
+}
+
 bool PairTest::chargeBudget(int value) {
     if (!withinBudget(value)) {
         return false;

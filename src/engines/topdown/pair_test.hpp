@@ -42,6 +42,8 @@ public:
     [[nodiscard]] const ColourBudget& budget() const { return budget_; }
     // Whether a pair of this value would pass the conflict budget now.
     [[nodiscard]] bool withinBudget(int value) const;
+    // The same in a large group while conflicts of the rationed colour are left.
+    [[nodiscard]] bool withinRation(int value) const;
     // The same group rule the pair test uses for its budget.
     [[nodiscard]] bool largeGroup() const;
     [[nodiscard]] int bothBlackUsed() const { return bothBlackUsed_; }
