@@ -230,6 +230,7 @@ void GroupSearch::start() {
         return;
     }
     buildClasses();
+    memo_.clear(n_);
     if (state_.progress != nullptr) {
         state_.progress->groupStarted(n_, state_.threshold);
     }
@@ -465,7 +466,7 @@ void GroupSearch::rate() {
     if (shortcutDue()) {
         buildFirstComplete();
     }
-    rateCandidate(state_, candidate_, test_, {false, n_});
+    rateCandidate(state_, candidate_, test_, {false, n_, &memo_});
     askWhetherToStop(state_, test_);
 }
 

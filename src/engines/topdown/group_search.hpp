@@ -90,10 +90,48 @@ private:
     long mark_ = 0;
 };
 
+// What the ratings of one search look up again and again about its positions, kept as they
+// are first found: the group, its floaters and the next group do not change while it runs.
+class RatingMemo {
+public:
+    void clear(int positions);
+    // Each gives the stored answer, or stores the one `find` gives.
+    template <class Find>
+    bool floater(int position, Find find) {
+        return recall(floaters_, static_cast<std::size_t>(position), find);
+    }
+    template <class Find>
+    bool partnerBelow(int position, Find find) {
+        return recall(partnersBelow_, static_cast<std::size_t>(position), find);
+    }
+    template <class Find>
+    bool mayMeet(int a, int b, Find find) {
+        if (meetings_.empty()) {
+            meetings_.assign(positions_ * positions_, unknown);
+        }
+        return recall(meetings_, static_cast<std::size_t>(a) * positions_ + static_cast<std::size_t>(b), find);
+    }
+
+private:
+    static constexpr std::int8_t unknown = -1;
+    template <class Find>
+    static bool recall(std::vector<std::int8_t>& kept, std::size_t at, Find find) {
+        if (kept[at] == unknown) {
+            kept[at] = find() ? 1 : 0;
+        }
+        return kept[at] == 1;
+    }
+    std::size_t positions_ = 0;
+    std::vector<std::int8_t> floaters_;
+    std::vector<std::int8_t> partnersBelow_;
+    std::vector<std::int8_t> meetings_;  // only for groups small enough to weigh passed-over players
+};
+
 // What the rating of a candidate needs to know about the search that made it.
 struct RatingFrame {
     bool inHalves = false;
     int searched = 0;  // positions the search pairs: n, or both halves' length
+    RatingMemo* memo = nullptr;
 };
 
 // Rates the current candidate against the best pairing, takes it when it is better and
@@ -171,6 +209,7 @@ private:
     std::vector<std::uint8_t> judged_;
     std::array<std::optional<MaximumMatching>, 4> graphs_;
     std::vector<std::vector<int>> classLists_;
+    RatingMemo memo_;
     int p_ = 1;
     int lastUnpaired_ = 0;
 };
@@ -203,6 +242,7 @@ private:
     PairTest test_;
     Candidate candidate_;
     std::vector<int> counter_;  // by upper index, 1-based
+    RatingMemo memo_;
     int p_ = 1;
     int lastUnpaired_ = 0;
 };
