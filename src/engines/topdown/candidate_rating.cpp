@@ -153,9 +153,10 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
     std::vector<Half>& mark = t.mark;
     std::vector<Half>& half = t.half;
     std::vector<int>& entryOf = t.entryOf;
-    mark.assign(static_cast<std::size_t>(length) + 1, noHalf);
-    half.assign(static_cast<std::size_t>(length) + 1, noHalf);
-    entryOf.assign(static_cast<std::size_t>(state.size()) + 1, 0);
+    // Every entry is written below before it is read: only entries of the list are looked up.
+    mark.resize(std::max(mark.size(), static_cast<std::size_t>(length) + 1));
+    half.resize(std::max(half.size(), static_cast<std::size_t>(length) + 1));
+    entryOf.resize(std::max(entryOf.size(), static_cast<std::size_t>(state.size()) + 1));
     for (int i = 1; i <= length; ++i) {
         mark[static_cast<std::size_t>(i)] = i <= h ? upperHalf : lowerHalf;
         half[static_cast<std::size_t>(i)] = mark[static_cast<std::size_t>(i)];
@@ -334,10 +335,8 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
         return;
     }
     bool overfull = false;
-    for (int position = 1; position <= state.size(); ++position) {
-        if (!unpairedAt(c, position)) {
-            continue;
-        }
+    for (int position = c.open.firstFrom(1, state.size()); position != 0;
+         position = c.open.firstFrom(position + 1, state.size())) {
         if (r.listedCount < unpairedListLength) {
             r.listed[r.listedCount++] = position;
         } else {

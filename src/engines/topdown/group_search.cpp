@@ -150,12 +150,15 @@ void Candidate::reset(int positions, bool allFree) {
     partners.assign(static_cast<std::size_t>(positions) + 1, allFree ? freePosition : declaredUnpaired);
     free.assign(positions, allFree);
     free.set(0, false);
+    open.assign(positions, true);
+    open.set(0, false);
     freeCount = allFree ? positions : 0;
 }
 
 void Candidate::setFree(int position) {
     partners[static_cast<std::size_t>(position)] = freePosition;
     free.set(position, true);
+    open.set(position, true);
     ++freeCount;
 }
 
@@ -171,6 +174,8 @@ void Candidate::add(const Pair& pair) {
     partners[static_cast<std::size_t>(pair.black)] = pair.white;
     free.set(pair.white, false);
     free.set(pair.black, false);
+    open.set(pair.white, false);
+    open.set(pair.black, false);
     freeCount -= 2;
 }
 

@@ -45,6 +45,7 @@ struct Candidate {
     std::vector<int> partners;  // by position, 1..n
     std::vector<Pair> pairs;
     FreePositions free;
+    FreePositions open;  // free or declared unpaired: in no pair
     int freeCount = 0;
     bool floaterPairTakenBack = false;
 
