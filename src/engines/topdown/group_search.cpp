@@ -272,8 +272,9 @@ void GroupSearch::resetAfter(int p) {
 // The position tries its next candidate in the partner order; false when it has none left.
 // Entries that are taken, or the position itself, are passed over without a pair test.
 bool GroupSearch::findPartner(int p) {
-    int counter = cursors_.counter(p);
-    int attempt = cursors_.attempt(p);
+    const std::pair<int, int> cursor = cursors_.read(p);
+    int counter = cursor.first;
+    int attempt = cursor.second;
     const auto orderNow = [&] { return state_.order.at(attempt, classOf_[static_cast<std::size_t>(p)]); };
     const auto keep = [&](bool spent) {
         cursors_.set(p, counter, attempt);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engines/frame/maximum_matching.hpp"
@@ -65,12 +66,17 @@ struct Candidate {
 class SearchCursors {
 public:
     void assign(int positions);
-    [[nodiscard]] int counter(int position) { return fresh(position).counter; }
-    [[nodiscard]] int attempt(int position) { return fresh(position).attempt; }
+    // The counter, then the attempt.
+    [[nodiscard]] std::pair<int, int> read(int position) {
+        const Cursor& c = fresh(position);
+        return {c.counter, c.attempt};
+    }
+    // Overwrites what a reset would have changed, so no reset needs looking up.
     void set(int position, int counter, int attempt) {
-        Cursor& c = fresh(position);
+        Cursor& c = cursors_[static_cast<std::size_t>(position)];
         c.counter = counter;
         c.attempt = attempt;
+        c.seen = mark_;
     }
     void resetAfter(int position);
 
