@@ -145,7 +145,8 @@ std::vector<bool> GroupSearch::completingPartners(int partner, Graph kind) {
     MaximumMatching& g = graph(kind);
     followFreePositions(g, partner, candidate_.freeCount % 2 != 0);
     if (g.presentVertices() - 2 * g.size() != 1) {
-        return std::vector<bool>(static_cast<std::size_t>(n_) + 1, false);
+        std::vector<bool> nobody(static_cast<std::size_t>(n_) + 1, false);
+        return nobody;
     }
     return g.missable();
 }

@@ -25,14 +25,19 @@ int bruteForce(int n, const Edges& edges, std::uint32_t used = 0) {
     return best;
 }
 
-Edges withoutVertex(const Edges& edges, int v) {
+Edges withoutVertices(const Edges& edges, std::uint32_t gone) {
     Edges kept;
     for (const auto& e : edges) {
-        if (e.first != v && e.second != v) {
+        if (((gone >> static_cast<unsigned>(e.first)) & 1U) == 0 &&
+            ((gone >> static_cast<unsigned>(e.second)) & 1U) == 0) {
             kept.push_back(e);
         }
     }
     return kept;
+}
+
+Edges withoutVertex(const Edges& edges, int v) {
+    return withoutVertices(edges, 1U << static_cast<unsigned>(v));
 }
 
 Edges randomGraph(int n, int percent, std::uint64_t& state) {
@@ -86,17 +91,6 @@ TEST(MaximumMatching, AgreesWithBruteForceOnRandomGraphs) {
                 << "graph " << round << ", vertex " << v;
         }
     }
-}
-
-Edges withoutVertices(const Edges& edges, std::uint32_t gone) {
-    Edges kept;
-    for (const auto& e : edges) {
-        if (((gone >> static_cast<unsigned>(e.first)) & 1U) == 0 &&
-            ((gone >> static_cast<unsigned>(e.second)) & 1U) == 0) {
-            kept.push_back(e);
-        }
-    }
-    return kept;
 }
 
 // One graph whose vertices come and go, as a search takes and frees players: after every
