@@ -82,10 +82,11 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
         static_cast<double>(counts.candidatesBuilt) / static_cast<double>(rounds.size());
 }
 
-BENCHMARK_CAPTURE(pairWholeTournament, players30, bench::players30)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players100, bench::players100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players300, bench::players300)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pairWholeTournament, players999, bench::players999)->Unit(benchmark::kMillisecond);
+// Each iteration is the tournament of the next seed, so the figures hold for fixed seeds.
+BENCHMARK_CAPTURE(pairWholeTournament, players30, bench::players30)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players100, bench::players100)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players300, bench::players300)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pairWholeTournament, players999, bench::players999)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace swiss::engines

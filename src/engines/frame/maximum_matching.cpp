@@ -19,7 +19,8 @@ MaximumMatching::MaximumMatching(int vertices)
       base_(static_cast<std::size_t>(vertices)),
       outer_(static_cast<std::size_t>(vertices), 0),
       inBlossom_(static_cast<std::size_t>(vertices), 0),
-      seen_(static_cast<std::size_t>(vertices), 0) {}
+      seen_(static_cast<std::size_t>(vertices), 0),
+      absent_(static_cast<std::size_t>(vertices), 0) {}
 
 void MaximumMatching::addEdge(int a, int b) {
     if (a == b) {
@@ -30,7 +31,7 @@ void MaximumMatching::addEdge(int a, int b) {
 }
 
 void MaximumMatching::seed(int a, int b) {
-    if (a == b || mate(a) != unmatched || mate(b) != unmatched) {
+    if (a == b || mate(a) != unmatched || mate(b) != unmatched || !present(a) || !present(b)) {
         return;
     }
     at(mate_, a) = b;
@@ -38,11 +39,32 @@ void MaximumMatching::seed(int a, int b) {
     ++size_;
 }
 
-int MaximumMatching::solve() {
+void MaximumMatching::drop(int v) {
+    if (!present(v)) {
+        return;
+    }
+    if (mate(v) != unmatched) {
+        at(mate_, mate(v)) = unmatched;
+        at(mate_, v) = unmatched;
+        --size_;
+    }
+    at(absent_, v) = 1;
+    ++dropped_;
+}
+
+void MaximumMatching::restore(int v) {
+    if (present(v)) {
+        return;
+    }
+    at(absent_, v) = 0;
+    --dropped_;
+}
+
+int MaximumMatching::solve(int enough) {
     matchGreedily();
     // A vertex without an augmenting path now never gets one later, so one round suffices.
-    for (int v = 0; v < vertices(); ++v) {
-        if (mate(v) == unmatched) {
+    for (int v = 0; v < vertices() && size_ < enough; ++v) {
+        if (mate(v) == unmatched && present(v)) {
             const int end = searchFrom(v);
             if (end != unmatched) {
                 augment(end);
@@ -56,7 +78,7 @@ int MaximumMatching::solve() {
 std::vector<bool> MaximumMatching::missable() {
     std::vector<bool> missed(static_cast<std::size_t>(vertices()), false);
     for (int v = 0; v < vertices(); ++v) {
-        if (mate(v) != unmatched) {
+        if (mate(v) != unmatched || !present(v)) {
             continue;
         }
         // The matching is maximum, so the search finds no path; what it reaches at an even
@@ -71,11 +93,11 @@ std::vector<bool> MaximumMatching::missable() {
 
 void MaximumMatching::matchGreedily() {
     for (int v = 0; v < vertices(); ++v) {
-        if (mate(v) != unmatched) {
+        if (mate(v) != unmatched || !present(v)) {
             continue;
         }
         for (const int u : at(neighbours_, v)) {
-            if (mate(u) == unmatched) {
+            if (mate(u) == unmatched && present(u)) {
                 at(mate_, v) = u;
                 at(mate_, u) = v;
                 ++size_;
@@ -97,7 +119,7 @@ int MaximumMatching::searchFrom(int root) {
     while (head_ < queue_.size()) {
         const int v = queue_[head_++];
         for (const int u : at(neighbours_, v)) {
-            if (at(base_, v) == at(base_, u) || mate(v) == u) {
+            if (at(base_, v) == at(base_, u) || mate(v) == u || !present(u)) {
                 continue;
             }
             const bool uIsOuter = u == root || (mate(u) != unmatched && at(parent_, mate(u)) != unmatched);

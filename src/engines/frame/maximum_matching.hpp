@@ -20,13 +20,24 @@ public:
     // path moves it. A matching found before and seeded again is completed quickly.
     void seed(int a, int b);
     // Finds a maximum matching and returns its size.
-    int solve();
+    int solve() { return solve(vertices()); }
+    // The same, but stops as soon as the matching holds `enough` pairs.
+    int solve(int enough);
+
+    // Takes a vertex out of the graph with its edges, or puts it back unmatched. A search that
+    // tries many subsets of one graph keeps its matching this way: after a few vertices come
+    // and go, `solve` only has to mend the matching around them.
+    void drop(int v);
+    void restore(int v);
+    [[nodiscard]] bool present(int v) const { return absent_[static_cast<std::size_t>(v)] == 0; }
 
     [[nodiscard]] int vertices() const { return static_cast<int>(neighbours_.size()); }
+    [[nodiscard]] int presentVertices() const { return vertices() - dropped_; }
     [[nodiscard]] int size() const { return size_; }
-    [[nodiscard]] bool perfect() const { return 2 * size_ == vertices(); }
+    [[nodiscard]] bool perfect() const { return 2 * size_ == presentVertices(); }
     [[nodiscard]] int mate(int v) const { return mate_[static_cast<std::size_t>(v)]; }
-    // After `solve`: the vertices that some maximum matching leaves unmatched.
+    // After `solve`: the vertices that some maximum matching leaves unmatched (never one that
+    // was dropped).
     [[nodiscard]] std::vector<bool> missable();
 
 private:
@@ -47,9 +58,11 @@ private:
     std::vector<char> inBlossom_;
     std::vector<int> seen_;
     std::vector<int> queue_;
+    std::vector<char> absent_;
     std::size_t head_ = 0;
     int stamp_ = 0;
     int size_ = 0;
+    int dropped_ = 0;
 };
 
 }  // namespace swiss::engines

@@ -78,14 +78,16 @@ int unpairedWeight(int k) {
 }
 
 // Unpaired players: the cost of leaving them, and the worst float they would repeat.
-void rateUnpaired(const RoundState& state, Rating& rating) {
+void rateUnpaired(const RoundState& state, RatingMemo& memo, Rating& rating) {
     const bool severityCounts = state.aboveHalfRelaxed() <= 0 && state.repairLevel < 2;
     int k = 0;
     for (const int position : rating.unpaired()) {
         ++k;
         const int player = state.playerAt(position);
-        const bool floater = std::find(state.floaters.begin(), state.floaters.end(), player) != state.floaters.end();
-        const bool partnerBelow = hasPartnerBelow(state, player);
+        const bool floater = memo.floater(position, [&] {
+            return std::find(state.floaters.begin(), state.floaters.end(), player) != state.floaters.end();
+        });
+        const bool partnerBelow = memo.partnerBelow(position, [&] { return hasPartnerBelow(state, player); });
         if (severityCounts) {
             rating.severity = std::max(rating.severity, severityOf(state.values(player).floatState));
         }
@@ -115,7 +117,7 @@ int floaterLeftOver(const RoundState& state, const Candidate& c) {
 }
 
 // How many players a floater passed over who could have met his partner instead.
-int passedOver(const RoundState& state, const Candidate& c) {
+int passedOver(const RoundState& state, RatingMemo& memo, const Candidate& c) {
     const int f = state.floaterCount();
     int y = 0;
     for (int h = 1; h <= f; ++h) {
@@ -124,7 +126,8 @@ int passedOver(const RoundState& state, const Candidate& c) {
             continue;
         }
         for (int o = f + 1; o <= m; ++o) {
-            if (c.partnerOf(o) > f && state.mayMeet(state.playerAt(o), state.playerAt(m))) {
+            if (c.partnerOf(o) > f &&
+                memo.mayMeet(o, m, [&] { return state.mayMeet(state.playerAt(o), state.playerAt(m)); })) {
                 ++y;
             }
         }
@@ -150,9 +153,10 @@ void rateTransposition(const RoundState& state, const Candidate& c, Rating& rati
     std::vector<Half>& mark = t.mark;
     std::vector<Half>& half = t.half;
     std::vector<int>& entryOf = t.entryOf;
-    mark.assign(static_cast<std::size_t>(length) + 1, noHalf);
-    half.assign(static_cast<std::size_t>(length) + 1, noHalf);
-    entryOf.assign(static_cast<std::size_t>(state.size()) + 1, 0);
+    // Every entry is written below before it is read: only entries of the list are looked up.
+    mark.resize(std::max(mark.size(), static_cast<std::size_t>(length) + 1));
+    half.resize(std::max(half.size(), static_cast<std::size_t>(length) + 1));
+    entryOf.resize(std::max(entryOf.size(), static_cast<std::size_t>(state.size()) + 1));
     for (int i = 1; i <= length; ++i) {
         mark[static_cast<std::size_t>(i)] = i <= h ? upperHalf : lowerHalf;
         half[static_cast<std::size_t>(i)] = mark[static_cast<std::size_t>(i)];
@@ -221,9 +225,11 @@ void takeHalves(BestPairing& best) {
     }
 }
 
-enum class Verdict : std::uint8_t { Take, Discard };
+enum class Verdict : std::uint8_t { Take, Discard, ByTransposition };
 
-// The ordered comparison with the best pairing: the first rule that decides.
+// The ordered comparison with the best pairing: the first rule that decides. The last rule,
+// the transposition cost, is left to the caller: it is worth working out only there and for a
+// candidate that is taken.
 Verdict compare(const RoundState& state, const Rating& r, bool inHalves) {
     const BestPairing& best = state.best;
     if (r.cost > unacceptableCost) {
@@ -253,7 +259,7 @@ Verdict compare(const RoundState& state, const Rating& r, bool inHalves) {
     if (inHalves) {
         return Verdict::Discard;
     }
-    return state.attempt == 1 && r.z < best.z ? Verdict::Take : Verdict::Discard;
+    return Verdict::ByTransposition;
 }
 
 void take(RoundState& state, const Candidate& c, const PairTest& test, const RatingFrame& frame, const Rating& r) {
@@ -294,6 +300,13 @@ void applyStopRule(RoundState& state, const Rating& r, const RatingFrame& frame)
 
 }  // namespace
 
+void RatingMemo::clear(int positions) {
+    positions_ = static_cast<std::size_t>(positions) + 1;
+    floaters_.assign(positions_, unknown);
+    partnersBelow_.assign(positions_, unknown);
+    meetings_.clear();
+}
+
 float totalRatingAtEnd(const RoundState& state, bool floaterPairTakenBack, int searched) {
     const BestPairing& b = state.best;
     const int yWeight = floaterPairTakenBack ? 1 : 0;
@@ -310,16 +323,20 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
     if (r.pairs < best.pairCount() || r.pairs == 0) {
         return;
     }
+    // Every position outside the pairs is listed as left over: a candidate whose list would
+    // be too long is discarded without walking the group.
+    const int leftOver = state.size() - 2 * r.pairs;
+    if (leftOver > static_cast<int>(unpairedListLength) || (state.repairLevel >= 1 && leftOver >= 2)) {
+        return;
+    }
     r.violations =
         static_cast<int>(std::count_if(c.pairs.begin(), c.pairs.end(), [](const Pair& p) { return p.value > 3; }));
     if (r.pairs == best.pairCount() && r.violations > best.violations) {
         return;
     }
     bool overfull = false;
-    for (int position = 1; position <= state.size(); ++position) {
-        if (!unpairedAt(c, position)) {
-            continue;
-        }
+    for (int position = c.open.firstFrom(1, state.size()); position != 0;
+         position = c.open.firstFrom(position + 1, state.size())) {
         if (r.listedCount < unpairedListLength) {
             r.listed[r.listedCount++] = position;
         } else {
@@ -335,12 +352,16 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
     if (overfull) {
         return;
     }
-    rateUnpaired(state, r);
+    rateUnpaired(state, *frame.memo, r);
     r.x = floaterLeftOver(state, c);
     if (state.size() <= 2 * state.rounds) {
-        r.y = passedOver(state, c);
+        r.y = passedOver(state, *frame.memo, c);
     }
     if (r.pairs == best.pairCount() && r.cost > best.cost) {
+        return;
+    }
+    const Verdict verdict = compare(state, r, frame.inHalves);
+    if (verdict == Verdict::Discard) {
         return;
     }
     if (frame.inHalves) {
@@ -348,7 +369,7 @@ void rateCandidate(RoundState& state, const Candidate& c, const PairTest& test, 
     } else {
         rateTransposition(state, c, r);
     }
-    if (compare(state, r, frame.inHalves) == Verdict::Discard) {
+    if (verdict == Verdict::ByTransposition && !(state.attempt == 1 && r.z < best.z)) {
         return;
     }
     take(state, c, test, frame, r);

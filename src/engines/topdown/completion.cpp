@@ -51,78 +51,121 @@ void GroupSearch::judgeAllPairs() {
     }
 }
 
-// Whether the free positions can still all be paired (one left over when their number is
-// odd) by pairs the pair test would accept now, floater against floater aside.
-bool GroupSearch::completable() {
-    judgeAllPairs();
-    std::vector<int> free;
-    for (int position = candidate_.free.firstFrom(1, n_); position != 0;
-         position = candidate_.free.firstFrom(position + 1, n_)) {
-        free.push_back(position);
-    }
-    const int count = static_cast<int>(free.size());
+bool GroupSearch::wishesRationedColour(int position) const {
     const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
-    // In a large group the conflicts of one colour are rationed: those who wish that colour
-    // beyond the ration must meet somebody who does not.
-    const bool blackRation = test_.budget().bothBlack > 0;
-    const int ration = conflictsLeft();
-    const bool rationed = conflictsRationed();
-    std::vector<bool> wishes(free.size(), false);
-    int wishing = 0;
-    if (rationed) {
-        for (std::size_t i = 0; i < free.size(); ++i) {
-            const int s = colourState(state_.values(state_.playerAt(free[i])));
-            wishes[i] = blackRation ? blackWish(s, variant) : whiteWish(s, variant);
-            wishing += wishes[i] ? 1 : 0;
+    const int s = colourState(state_.values(state_.playerAt(position)));
+    return test_.budget().bothBlack > 0 ? blackWish(s, variant) : whiteWish(s, variant);
+}
+
+// One of the search's graphs over the positions, built when first needed. Each is fixed for
+// the search: the pair test's verdicts do not change in it, nor does the conflict budget while
+// it is rationed or while it is not.
+MaximumMatching& GroupSearch::graph(Graph kind) {
+    std::optional<MaximumMatching>& kept = graphs_[static_cast<std::size_t>(kind)];
+    if (kept) {
+        return *kept;
+    }
+    judgeAllPairs();
+    std::vector<bool> wishes(static_cast<std::size_t>(n_) + 1, false);
+    if (kind != Graph::Unrationed) {
+        for (int position = 1; position <= n_; ++position) {
+            wishes[static_cast<std::size_t>(position)] = wishesRationedColour(position);
         }
     }
-    const bool mixedOnly = rationed && 2 * wishing - 2 * ration == count;
+    kept.emplace(n_ + 1);
+    MaximumMatching& g = *kept;
     const auto size = static_cast<std::size_t>(n_) + 1;
-    MaximumMatching all(count);
-    MaximumMatching mixed(count);
-    for (int i = 0; i < count; ++i) {
-        const auto row = static_cast<std::size_t>(free[static_cast<std::size_t>(i)]) * size;
-        for (int j = i + 1; j < count; ++j) {
-            const std::uint8_t value = judged_[row + static_cast<std::size_t>(free[static_cast<std::size_t>(j)])];
-            if (value == refusedPair || !test_.withinBudget(value)) {
+    for (int a = 1; a <= n_; ++a) {
+        if (kind != Graph::Mixed) {
+            g.addEdge(0, a);
+        }
+        const bool aWishes = wishes[static_cast<std::size_t>(a)];
+        for (int b = a + 1; b <= n_; ++b) {
+            const std::uint8_t value = judged_[static_cast<std::size_t>(a) * size + static_cast<std::size_t>(b)];
+            const bool allowed = kind == Graph::Unrationed ? test_.withinBudget(value) : test_.withinRation(value);
+            if (value == refusedPair || !allowed) {
                 continue;
             }
-            const bool oneWishes = wishes[static_cast<std::size_t>(i)] != wishes[static_cast<std::size_t>(j)];
-            if (oneWishes) {
-                mixed.addEdge(i, j);
-            }
-            if (!mixedOnly || oneWishes ||
-                (wishes[static_cast<std::size_t>(i)] && wishes[static_cast<std::size_t>(j)])) {
-                all.addEdge(i, j);
-                if (mates_[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] ==
-                    free[static_cast<std::size_t>(j)]) {
-                    all.seed(i, j);
-                }
+            const bool bWishes = wishes[static_cast<std::size_t>(b)];
+            const bool wanted = kind == Graph::Mixed     ? aWishes != bWishes
+                                : kind == Graph::Wishing ? aWishes || bWishes
+                                                         : true;
+            if (wanted) {
+                g.addEdge(a, b);
             }
         }
     }
-    if (all.solve() < count / 2) {
+    return g;
+}
+
+void GroupSearch::followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn, int enough) {
+    for (int position = 1; position <= n_; ++position) {
+        const bool wanted = candidate_.isFree(position) || position == alsoPresent;
+        if (wanted != g.present(position)) {
+            wanted ? g.restore(position) : g.drop(position);
+        }
+    }
+    standIn ? g.restore(0) : g.drop(0);
+    g.solve(enough);
+}
+
+// Whether the free positions can still all be paired (one left over when their number is
+// odd) by pairs the pair test would accept now, floater against floater aside. The stand-in
+// vertex takes the one left over.
+bool GroupSearch::completable() {
+    if (!conflictsRationed()) {
+        MaximumMatching& all = graph(Graph::Unrationed);
+        followFreePositions(all, 0, candidate_.freeCount % 2 != 0);
+        return all.perfect();
+    }
+    // In a large group the conflicts of one colour are rationed: those who wish that colour
+    // beyond the ration must meet somebody who does not.
+    int wishing = 0;
+    for (int position = candidate_.free.firstFrom(1, n_); position != 0;
+         position = candidate_.free.firstFrom(position + 1, n_)) {
+        wishing += wishesRationedColour(position) ? 1 : 0;
+    }
+    const int ration = conflictsLeft();
+    const bool mixedOnly = 2 * wishing - 2 * ration == candidate_.freeCount;
+    MaximumMatching& all = graph(mixedOnly ? Graph::Wishing : Graph::Rationed);
+    followFreePositions(all, 0, candidate_.freeCount % 2 != 0);
+    if (!all.perfect()) {
         return false;
     }
-    matesCurrent_ = true;
-    for (int i = 0; i < count; ++i) {
-        const int mate = all.mate(i);
-        mates_[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] =
-            mate == MaximumMatching::unmatched ? 0 : free[static_cast<std::size_t>(mate)];
+    MaximumMatching& mixed = graph(Graph::Mixed);
+    followFreePositions(mixed, 0, false, wishing - 2 * ration);
+    return mixed.size() >= wishing - 2 * ration;
+}
+
+// With the maker's pair to `partner` just made and the rest not completable: every position
+// that could take the partner's place and leave the rest completable in the graph. They are
+// those that some maximum matching of the free positions and the partner leaves over, when it
+// leaves over only one.
+std::vector<bool> GroupSearch::completingPartners(int partner, Graph kind) {
+    MaximumMatching& g = graph(kind);
+    followFreePositions(g, partner, candidate_.freeCount % 2 != 0);
+    if (g.presentVertices() - 2 * g.size() != 1) {
+        std::vector<bool> nobody(static_cast<std::size_t>(n_) + 1, false);
+        return nobody;
     }
-    return !rationed || mixed.solve() >= wishing - 2 * ration;
+    return g.missable();
 }
 
 // Gives the free position its first partner in its order that leaves the rest completable.
 bool GroupSearch::giveCompletingPartner(int p) {
+    // One look at the rest tells which of the maker's partners can leave it completable. While
+    // the conflicts are rationed it is judged with every conflict of the rationed colour
+    // allowed, which holds all the graphs that the test may use: the partners it passes are
+    // tested in full.
+    const Graph widest = conflictsRationed() ? Graph::Rationed : Graph::Unrationed;
+    std::vector<bool> completing;
     while (findPartner(p)) {
-        // The last completion already pairs him so: the rest is paired by it too.
         const int partner = candidate_.pairs.back().other(p);
-        if (matesCurrent_ && !conflictsRationed() && mates_[static_cast<std::size_t>(p)] == partner) {
+        if ((completing.empty() || completing[static_cast<std::size_t>(partner)]) && completable()) {
             return true;
         }
-        if (completable()) {
-            return true;
+        if (completing.empty()) {
+            completing = completingPartners(partner, widest);
         }
         const Pair pair = candidate_.removeLast();
         test_.takenBack(pair);
@@ -144,7 +187,6 @@ void GroupSearch::buildFirstComplete() {
     }
     cursors_.assign(n_);
     spent_ = spentAtFirst_;
-    matesCurrent_ = false;
     lastUnpaired_ = 0;
     for (p_ = 1; p_ <= n_ && candidate_.freeCount > 1; ++p_) {
         if (!candidate_.isFree(p_) || giveCompletingPartner(p_)) {
@@ -153,7 +195,6 @@ void GroupSearch::buildFirstComplete() {
         if (p_ == lastUnpaired_ + 1) {
             candidate_.declareUnpaired(p_);
             lastUnpaired_ = p_;
-            matesCurrent_ = false;
         }
     }
     p_ = std::min(p_, n_);

@@ -127,17 +127,38 @@ void FreePositions::copyAfter(int position, const FreePositions& other) {
     }
 }
 
+void FreePositions::addFrom(int from, int to, const FreePositions& other) {
+    if (from > to) {
+        return;
+    }
+    const auto first = static_cast<std::size_t>(from);
+    const auto last = static_cast<std::size_t>(to);
+    for (std::size_t index = first / wordBits; index <= last / wordBits; ++index) {
+        std::uint64_t range = ~std::uint64_t{0};
+        if (index == first / wordBits) {
+            range &= ~std::uint64_t{0} << (first % wordBits);
+        }
+        if (index == last / wordBits) {
+            range &= ~std::uint64_t{0} >> (wordBits - 1 - last % wordBits);
+        }
+        words_[index] |= other.words_[index] & range;
+    }
+}
+
 void Candidate::reset(int positions, bool allFree) {
     pairs.clear();
     partners.assign(static_cast<std::size_t>(positions) + 1, allFree ? freePosition : declaredUnpaired);
     free.assign(positions, allFree);
     free.set(0, false);
+    open.assign(positions, true);
+    open.set(0, false);
     freeCount = allFree ? positions : 0;
 }
 
 void Candidate::setFree(int position) {
     partners[static_cast<std::size_t>(position)] = freePosition;
     free.set(position, true);
+    open.set(position, true);
     ++freeCount;
 }
 
@@ -153,6 +174,8 @@ void Candidate::add(const Pair& pair) {
     partners[static_cast<std::size_t>(pair.black)] = pair.white;
     free.set(pair.white, false);
     free.set(pair.black, false);
+    open.set(pair.white, false);
+    open.set(pair.black, false);
     freeCount -= 2;
 }
 
@@ -212,12 +235,15 @@ void GroupSearch::start() {
         return;
     }
     buildClasses();
+    memo_.clear(n_);
     if (state_.progress != nullptr) {
         state_.progress->groupStarted(n_, state_.threshold);
     }
     test_.start(state_.group);
     cursors_.assign(n_);
-    mates_.assign(static_cast<std::size_t>(n_) + 1, 0);
+    for (std::optional<MaximumMatching>& g : graphs_) {
+        g.reset();
+    }
     spentAtFirst_.assign(n_, false);
     for (int position = 1; position <= n_; ++position) {
         spentAtFirst_.set(position, state_.order.at(1, classOf_[static_cast<std::size_t>(position)]) == 0);
@@ -246,8 +272,9 @@ void GroupSearch::resetAfter(int p) {
 // The position tries its next candidate in the partner order; false when it has none left.
 // Entries that are taken, or the position itself, are passed over without a pair test.
 bool GroupSearch::findPartner(int p) {
-    int counter = cursors_.counter(p);
-    int attempt = cursors_.attempt(p);
+    const std::pair<int, int> cursor = cursors_.read(p);
+    int counter = cursor.first;
+    int attempt = cursor.second;
     const auto orderNow = [&] { return state_.order.at(attempt, classOf_[static_cast<std::size_t>(p)]); };
     const auto keep = [&](bool spent) {
         cursors_.set(p, counter, attempt);
@@ -329,12 +356,59 @@ GroupSearch::Next GroupSearch::afterExhausted() {
         resetAfter(p_);
         return Next::Step;
     }
-    const int maker = candidate_.free.firstFrom(1, n_, spent_, false);
+    const int maker = nextMaker();
     if (maker != 0) {
         p_ = maker;
         return Next::Step;
     }
     return Next::RateComplete;
+}
+
+// Whether every list the class looks in, at any attempt, holds nobody free but the position
+// itself: then trying it makes no pair test and spends it, wherever its counter stands.
+bool GroupSearch::nobodyToTry(int positionClass, int position) const {
+    for (int attempt = 1;; ++attempt) {
+        const int v = state_.order.at(attempt, positionClass);
+        if (v == 0) {
+            return true;
+        }
+        const std::vector<int>& list = classLists_[static_cast<std::size_t>(std::abs(v))];
+        if (list.empty()) {
+            continue;
+        }
+        int other = candidate_.free.firstFrom(list.front(), list.back());
+        if (other == position) {
+            other = candidate_.free.firstFrom(position + 1, list.back());
+        }
+        if (other != 0) {
+            return false;
+        }
+    }
+}
+
+// The next position to go on from: the first free one with attempts left. Runs of free
+// positions that have nobody left to try are spent at once, as trying them one by one
+// would, so that a search over many floaters with few partners does not walk them all.
+int GroupSearch::nextMaker() {
+    int from = 1;
+    for (;;) {
+        const int maker = candidate_.free.firstFrom(from, n_, spent_, false);
+        if (maker == 0 || maker == lastUnpaired_ + 1) {
+            return maker;
+        }
+        const int positionClass = classOf_[static_cast<std::size_t>(maker)];
+        if (!nobodyToTry(positionClass, maker)) {
+            return maker;
+        }
+        // The position after the last one left unpaired is tried on its own: exhausted, it is
+        // declared unpaired.
+        int end = classLists_[static_cast<std::size_t>(positionClass)].back();
+        if (maker <= lastUnpaired_ && lastUnpaired_ < end) {
+            end = lastUnpaired_;
+        }
+        spent_.addFrom(maker, end, candidate_.free);
+        from = end + 1;
+    }
 }
 
 GroupSearch::Next GroupSearch::afterComplete() {
@@ -398,7 +472,7 @@ void GroupSearch::rate() {
     if (shortcutDue()) {
         buildFirstComplete();
     }
-    rateCandidate(state_, candidate_, test_, {false, n_});
+    rateCandidate(state_, candidate_, test_, {false, n_, &memo_});
     askWhetherToStop(state_, test_);
 }
 

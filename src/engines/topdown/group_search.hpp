@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "engines/frame/maximum_matching.hpp"
 #include "engines/topdown/pair_test.hpp"
 #include "engines/topdown/round_state.hpp"
 
@@ -27,6 +32,8 @@ public:
     [[nodiscard]] int firstFrom(int from, int to, const FreePositions& other, bool inOther) const;
     // The positions after `position` as the other set has them.
     void copyAfter(int position, const FreePositions& other);
+    // Adds the positions from `from` to `to` that the other set holds.
+    void addFrom(int from, int to, const FreePositions& other);
 
 private:
     static constexpr std::size_t wordBits = 64;
@@ -39,6 +46,7 @@ struct Candidate {
     std::vector<int> partners;  // by position, 1..n
     std::vector<Pair> pairs;
     FreePositions free;
+    FreePositions open;  // free or declared unpaired: in no pair
     int freeCount = 0;
     bool floaterPairTakenBack = false;
 
@@ -58,12 +66,17 @@ struct Candidate {
 class SearchCursors {
 public:
     void assign(int positions);
-    [[nodiscard]] int counter(int position) { return fresh(position).counter; }
-    [[nodiscard]] int attempt(int position) { return fresh(position).attempt; }
+    // The counter, then the attempt.
+    [[nodiscard]] std::pair<int, int> read(int position) {
+        const Cursor& c = fresh(position);
+        return {c.counter, c.attempt};
+    }
+    // Overwrites what a reset would have changed, so no reset needs looking up.
     void set(int position, int counter, int attempt) {
-        Cursor& c = fresh(position);
+        Cursor& c = cursors_[static_cast<std::size_t>(position)];
         c.counter = counter;
         c.attempt = attempt;
+        c.seen = mark_;
     }
     void resetAfter(int position);
 
@@ -84,10 +97,48 @@ private:
     long mark_ = 0;
 };
 
+// What the ratings of one search look up again and again about its positions, kept as they
+// are first found: the group, its floaters and the next group do not change while it runs.
+class RatingMemo {
+public:
+    void clear(int positions);
+    // Each gives the stored answer, or stores the one `find` gives.
+    template <class Find>
+    bool floater(int position, Find find) {
+        return recall(floaters_, static_cast<std::size_t>(position), find);
+    }
+    template <class Find>
+    bool partnerBelow(int position, Find find) {
+        return recall(partnersBelow_, static_cast<std::size_t>(position), find);
+    }
+    template <class Find>
+    bool mayMeet(int a, int b, Find find) {
+        if (meetings_.empty()) {
+            meetings_.assign(positions_ * positions_, unknown);
+        }
+        return recall(meetings_, static_cast<std::size_t>(a) * positions_ + static_cast<std::size_t>(b), find);
+    }
+
+private:
+    static constexpr std::int8_t unknown = -1;
+    template <class Find>
+    static bool recall(std::vector<std::int8_t>& kept, std::size_t at, Find find) {
+        if (kept[at] == unknown) {
+            kept[at] = find() ? 1 : 0;
+        }
+        return kept[at] == 1;
+    }
+    std::size_t positions_ = 0;
+    std::vector<std::int8_t> floaters_;
+    std::vector<std::int8_t> partnersBelow_;
+    std::vector<std::int8_t> meetings_;  // only for groups small enough to weigh passed-over players
+};
+
 // What the rating of a candidate needs to know about the search that made it.
 struct RatingFrame {
     bool inHalves = false;
     int searched = 0;  // positions the search pairs: n, or both halves' length
+    RatingMemo* memo = nullptr;
 };
 
 // Rates the current candidate against the best pairing, takes it when it is better and
@@ -116,6 +167,8 @@ private:
     bool findPartner(int p);
     StepResult listEnded();
     Next afterExhausted();
+    int nextMaker();
+    [[nodiscard]] bool nobodyToTry(int positionClass, int position) const;
     Next afterComplete();
     Next finalRating();
     void takeBackLast();
@@ -135,6 +188,14 @@ private:
     // In a large group the conflicts of one colour are rationed while some are left.
     [[nodiscard]] int conflictsLeft() const;
     [[nodiscard]] bool conflictsRationed() const;
+    [[nodiscard]] bool wishesRationedColour(int position) const;
+    enum class Graph : std::uint8_t { Unrationed, Rationed, Wishing, Mixed };
+    MaximumMatching& graph(Graph kind);
+    // Brings the graph's vertices in line with the free positions (and `alsoPresent`, unless
+    // 0), the stand-in present as asked, and mends its matching up to `enough` pairs.
+    void followFreePositions(MaximumMatching& g, int alsoPresent, bool standIn,
+                             int enough = std::numeric_limits<int>::max());
+    [[nodiscard]] std::vector<bool> completingPartners(int partner, Graph kind);
     void judgeAllPairs();
     void buildFirstComplete();
     bool giveCompletingPartner(int p);
@@ -148,13 +209,14 @@ private:
     SearchCursors cursors_;
     FreePositions spent_;
     FreePositions spentAtFirst_;  // the classes without a first attempt
-    // For the shortcut: the pair test's verdicts by two positions, and the partners of the
-    // last completion found.
+    // For the shortcut: the pair test's verdicts by two positions, and the graphs of the
+    // pairs it accepts, whose matchings are mended as positions are taken and freed. Vertex 0
+    // stands in for the player left over when an odd number are free.
     static constexpr std::uint8_t refusedPair = 255;
     std::vector<std::uint8_t> judged_;
-    std::vector<int> mates_;
-    bool matesCurrent_ = false;  // they pair the positions free now
+    std::array<std::optional<MaximumMatching>, 4> graphs_;
     std::vector<std::vector<int>> classLists_;
+    RatingMemo memo_;
     int p_ = 1;
     int lastUnpaired_ = 0;
 };
@@ -171,6 +233,8 @@ private:
 
     Next step();
     Next afterExhausted();
+    int nextMaker();
+    [[nodiscard]] bool nobodyToTry(int positionClass, int position) const;
     Next afterListEnded();
     Next rateAndTakeBack();
     bool takeBackLast();
@@ -185,6 +249,7 @@ private:
     PairTest test_;
     Candidate candidate_;
     std::vector<int> counter_;  // by upper index, 1-based
+    RatingMemo memo_;
     int p_ = 1;
     int lastUnpaired_ = 0;
 };

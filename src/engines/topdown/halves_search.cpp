@@ -45,6 +45,7 @@ void HalvesSearch::run() {
         candidate_.setFree(position);
     }
     counter_.assign(upper_.size() + 1, 0);
+    memo_.clear(state_.size());
     p_ = 1;
     lastUnpaired_ = 0;
     Next next = Next::Step;
@@ -159,7 +160,7 @@ bool HalvesSearch::takeBackLast() {
 }
 
 void HalvesSearch::rate() {
-    rateCandidate(state_, candidate_, test_, {true, searched_});
+    rateCandidate(state_, candidate_, test_, {true, searched_, &memo_});
     askWhetherToStop(state_, test_);
 }
 

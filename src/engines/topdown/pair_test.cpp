@@ -85,7 +85,39 @@ ColourBudget colourBudget(const RoundState& state, std::span<const int> players)
     return budget;
 }
 
+void PairTest::learnGroup() {
+    const int n = state_.size();
+    rowBits_ = static_cast<std::size_t>(n) + 1;
+    met_.assign((rowBits_ * rowBits_) / 64 + 1, 0);
+    states_.assign(rowBits_, 0);
+    std::vector<int> positionOf(static_cast<std::size_t>(state_.inputs.field.playerCount()) + 1, 0);
+    for (int position = 1; position <= n; ++position) {
+        positionOf[static_cast<std::size_t>(state_.playerAt(position))] = position;
+        states_[static_cast<std::size_t>(position)] =
+            static_cast<std::int8_t>(colourState(state_.values(state_.playerAt(position))));
+    }
+    const auto mark = [this](int a, int b) {
+        const std::size_t bit = static_cast<std::size_t>(a) * rowBits_ + static_cast<std::size_t>(b);
+        met_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    };
+    const OpponentHistory& history = state_.inputs.history;
+    for (int a = 1; a <= n; ++a) {
+        for (int r = 1; r <= history.rounds(); ++r) {
+            const int opponent = history.opponent(state_.playerAt(a), r);
+            if (opponent <= 0 || static_cast<std::size_t>(opponent) >= positionOf.size()) {
+                continue;
+            }
+            const int b = positionOf[static_cast<std::size_t>(opponent)];
+            if (b != 0) {
+                mark(a, b);
+                mark(b, a);
+            }
+        }
+    }
+}
+
 void PairTest::start(std::span<const int> players) {
+    learnGroup();
     count_ = 0;
     clubRefusals_ = 0;
     budget_ = colourBudget(state_, players);
@@ -145,8 +177,7 @@ PairOutcome PairTest::judge(int maker, int candidate, int pairs) const {
         outcome.verdict = PairVerdict::ClubRule;
         return outcome;
     }
-    const OpponentHistory& history = state_.inputs.history;
-    if (history.met(p1, p2) || history.met(p2, p1)) {
+    if (metBefore(maker, candidate)) {
         outcome.verdict = PairVerdict::MetBefore;
         return outcome;
     }
@@ -155,7 +186,8 @@ PairOutcome PairTest::judge(int maker, int candidate, int pairs) const {
         return outcome;
     }
     const int variant = state_.attempt + (state_.rounds % 2 == 0 ? 1 : 2);
-    const int value = state_.inputs.colours.at(colourState(state_.values(p1)), colourState(state_.values(p2)), variant);
+    const int value = state_.inputs.colours.at(states_[static_cast<std::size_t>(maker)],
+                                               states_[static_cast<std::size_t>(candidate)], variant);
     int white = maker;
     switch (colourCall(value)) {
         case ColourCall::MakerWhite:
@@ -195,6 +227,11 @@ bool PairTest::withinBudget(int value) const {
     }
     const BestPairing& best = state_.best;
     return !(best.pairCount() == searched_ / 2 && bothWhiteUsed_ + bothBlackUsed_ + marks > best.violations);
+}
+
+bool PairTest::withinRation(int value) const {
+    return value < 3 ||
+           (budget_.bothBlack > 0 ? bothBlackValue(value) : budget_.bothWhite > 0 && bothWhiteValue(value));
 }
 
 bool PairTest::chargeBudget(int value) {

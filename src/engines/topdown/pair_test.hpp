@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engines/topdown/round_state.hpp"
 
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] const ColourBudget& budget() const { return budget_; }
     // Whether a pair of this value would pass the conflict budget now.
     [[nodiscard]] bool withinBudget(int value) const;
+    // The same in a large group while conflicts of the rationed colour are left.
+    [[nodiscard]] bool withinRation(int value) const;
     // The same group rule the pair test uses for its budget.
     [[nodiscard]] bool largeGroup() const;
     [[nodiscard]] int bothBlackUsed() const { return bothBlackUsed_; }
@@ -52,6 +55,12 @@ public:
     [[nodiscard]] PairOutcome judge(int maker, int candidate, int pairs) const;
 
 private:
+    // Who met whom and the colour states, by group position, looked up by every test.
+    void learnGroup();
+    [[nodiscard]] bool metBefore(int a, int b) const {
+        const std::size_t bit = static_cast<std::size_t>(a) * rowBits_ + static_cast<std::size_t>(b);
+        return ((met_[bit / 64] >> (bit % 64)) & 1U) != 0;
+    }
     [[nodiscard]] bool clubRuleForbidsPair(int p1, int p2, int pairs) const;
     [[nodiscard]] bool floatRuleForbids(int p1, int p2) const;
     [[nodiscard]] int tieLadderWhite(int maker, int candidate) const;
@@ -64,6 +73,9 @@ private:
     ColourBudget budget_;
     int bothBlackUsed_ = 0;
     int bothWhiteUsed_ = 0;
+    std::size_t rowBits_ = 0;
+    std::vector<std::uint64_t> met_;
+    std::vector<std::int8_t> states_;
 };
 
 }  // namespace swiss::engines::topdown

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,14 +25,19 @@ int bruteForce(int n, const Edges& edges, std::uint32_t used = 0) {
     return best;
 }
 
-Edges withoutVertex(const Edges& edges, int v) {
+Edges withoutVertices(const Edges& edges, std::uint32_t gone) {
     Edges kept;
     for (const auto& e : edges) {
-        if (e.first != v && e.second != v) {
+        if (((gone >> static_cast<unsigned>(e.first)) & 1U) == 0 &&
+            ((gone >> static_cast<unsigned>(e.second)) & 1U) == 0) {
             kept.push_back(e);
         }
     }
     return kept;
+}
+
+Edges withoutVertex(const Edges& edges, int v) {
+    return withoutVertices(edges, 1U << static_cast<unsigned>(v));
 }
 
 Edges randomGraph(int n, int percent, std::uint64_t& state) {
@@ -83,6 +89,47 @@ TEST(MaximumMatching, AgreesWithBruteForceOnRandomGraphs) {
         for (int v = 0; v < n; ++v) {
             EXPECT_EQ(missable[static_cast<std::size_t>(v)], bruteForce(n, withoutVertex(edges, v)) == size)
                 << "graph " << round << ", vertex " << v;
+        }
+    }
+}
+
+// One graph whose vertices come and go, as a search takes and frees players: after every
+// change the mended matching is as large as a fresh one on what is left, never uses a vertex
+// that is out, and the vertices it can miss are those of the graph that is left.
+TEST(MaximumMatching, DroppedVerticesComeAndGoWithoutASecondGraph) {
+    std::uint64_t state = 11;
+    for (int graph = 0; graph < 60; ++graph) {
+        const int n = 4 + graph % 9;
+        const Edges edges = randomGraph(n, 30 + (graph * 11) % 60, state);
+        MaximumMatching matching = solved(n, edges);
+        std::uint32_t gone = 0;
+        for (int change = 0; change < 12; ++change) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const int v = static_cast<int>((state >> 33U) % static_cast<std::uint64_t>(n));
+            const std::uint32_t bit = 1U << static_cast<unsigned>(v);
+            if ((gone & bit) != 0) {
+                matching.restore(v);
+            } else {
+                matching.drop(v);
+            }
+            gone ^= bit;
+            const Edges left = withoutVertices(edges, gone);
+            const int size = bruteForce(n, left);
+            ASSERT_EQ(matching.solve(), size) << "graph " << graph << ", change " << change;
+            EXPECT_EQ(matching.presentVertices(), n - std::popcount(gone));
+            EXPECT_EQ(matching.perfect(), 2 * size == matching.presentVertices());
+            const std::vector<bool> missable = matching.missable();
+            for (int u = 0; u < n; ++u) {
+                const bool out = ((gone >> static_cast<unsigned>(u)) & 1U) != 0;
+                EXPECT_EQ(matching.present(u), !out);
+                if (out) {
+                    EXPECT_EQ(matching.mate(u), MaximumMatching::unmatched);
+                    EXPECT_FALSE(missable[static_cast<std::size_t>(u)]);
+                } else {
+                    EXPECT_EQ(missable[static_cast<std::size_t>(u)], bruteForce(n, withoutVertex(left, u)) == size)
+                        << "graph " << graph << ", change " << change << ", vertex " << u;
+                }
+            }
         }
     }
 }

@@ -98,7 +98,14 @@ TEST(SeededTournaments, NobodyTwiceNoRematchNoAbsentPlayer) {
 // the plain search, and the shortcut does come into play.
 TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
     ShortcutCounts counts;
-    for (const Setting& s : smallTournaments()) {
+    std::vector<Setting> settings = smallTournaments();
+    // Here a maker meets partners that would leave the rest incomplete while no conflict is
+    // rationed, so the shortcut rules them out from one look at the rest.
+    Setting spentBudget;
+    spentBudget.plan = {20, 220, 0, 0, 10};
+    spentBudget.budget = 300;
+    settings.push_back(spentBudget);
+    for (const Setting& s : settings) {
         TopDownRun plain;
         plain.shortcuts = Shortcuts::none();
         TopDownRun shortened;
