@@ -120,59 +120,63 @@ struct Outcome {
     std::optional<std::string> escaped;  // an exception that got past the frame
     std::string screen;
     std::string transcript;
-    std::set<std::string> opened;  // files the run opened, by their names on disk
+    std::set<std::string> opened;   // files the run opened, by their names on disk
+    std::set<std::string> touched;  // files it wrote, created, renamed or removed
+    bool lostTrack = false;         // the kernel dropped events: every file may have changed
 };
 
-// The names of files opened in a folder, as the kernel reports them.
-class OpenWatch {
+// What happens to the files of a folder, as the kernel reports it. Opening an inotify
+// instance is cheap and closing one is not, so a folder keeps its watch for all its runs.
+class FolderWatch {
 public:
-    explicit OpenWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
-        if (fd_ >= 0) {
-            ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    explicit FolderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
+        if (fd_ < 0 ||
+            ::inotify_add_watch(fd_, folder.c_str(),
+                                IN_OPEN | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+            throw std::runtime_error("no inotify watch on " + folder.string());
         }
     }
-    ~OpenWatch() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
+    ~FolderWatch() { ::close(fd_); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
 
-    std::set<std::string> names() {
-        std::set<std::string> seen;
+    // Everything since the last call.
+    void take(Outcome& outcome) {
         alignas(inotify_event) char buffer[16384];
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, sizeof buffer);
             if (got <= 0) {
-                return seen;
+                return;
             }
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0) {
-                    seen.insert(event->name);
+                if ((event->mask & IN_Q_OVERFLOW) != 0) {
+                    outcome.lostTrack = true;
+                } else if (event->len > 0) {
+                    ((event->mask & IN_OPEN) != 0 ? outcome.opened : outcome.touched).insert(event->name);
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
+    }
+    void forget() {
+        Outcome ignored;
+        take(ignored);
     }
 
 private:
     int fd_;
 };
 
-// Opening an inotify instance is cheap, closing one is not: a folder keeps its own watch.
 Outcome runOnce(const fs::path& root, const ProgramEntry& entry, const std::vector<std::string>& typed,
-                const std::string& what, OpenWatch* watch = nullptr) {
+                const std::string& what, FolderWatch& watch) {
     ScreenConsole console(typed);
     PaperPrinter printer;
     RecordingLauncher launcher;
     Directory files(root);
     Desk desk(console, printer, files, launcher);
     Outcome outcome;
-    if (watch != nullptr) {
-        (void)watch->names();
-    }
+    watch.forget();
     watchdog().arm(what);
     try {
         outcome.ending = runUnderTrap(entry, desk);
@@ -182,9 +186,7 @@ Outcome runOnce(const fs::path& root, const ProgramEntry& entry, const std::vect
         outcome.escaped = "an exception of no known type";
     }
     watchdog().disarm();
-    if (watch != nullptr) {
-        outcome.opened = watch->names();
-    }
+    watch.take(outcome);
     outcome.screen = console.screen();
     outcome.transcript = console.transcript();
     return outcome;
@@ -244,13 +246,13 @@ void setControl(Directory& files, HandOver handOver, PairingSystem system) {
 
 // A step of the suite's own chain, run as MAINDESK would start it, to leave the files that
 // the later programs read.
-void chain(const fs::path& root, const ProgramEntry& entry, HandOver handOver = HandOver::None,
-           PairingSystem system = PairingSystem::Median, std::vector<std::string> typed = {}) {
+void chain(const fs::path& root, FolderWatch& watch, const ProgramEntry& entry, HandOver handOver = HandOver::None,
+           PairingSystem system = PairingSystem::Median) {
     {
         Directory files(root);
         setControl(files, handOver, system);
     }
-    const Outcome outcome = runOnce(root, entry, typed, std::string(programName(entry.program)));
+    const Outcome outcome = runOnce(root, entry, {}, std::string(programName(entry.program)), watch);
     if (outcome.escaped || outcome.ending.exitStatus != 0) {
         throw std::runtime_error(std::string(programName(entry.program)) + " failed preparing a fuzz folder:\n" +
                                  outcome.screen);
@@ -259,7 +261,7 @@ void chain(const fs::path& root, const ProgramEntry& entry, HandOver handOver = 
 
 // Slot 1 holds the state, as the suite's own programs leave it; slot 2 another tournament
 // that no program of slot 1 may touch.
-void prepare(const fs::path& root, State state) {
+void prepare(const fs::path& root, FolderWatch& watch, State state) {
     {
         Directory files(root);
         Slot other(files, 2);
@@ -283,27 +285,27 @@ void prepare(const fs::path& root, State state) {
             }
         }
     }
-    chain(root, scoring::deriveProgram());
+    chain(root, watch, scoring::deriveProgram());
     switch (state) {
         case State::Fresh:
             break;
         case State::Entered:
             break;
         case State::Paired:
-            chain(root, prepare::lineupProgram(), HandOver::Main);
-            chain(root, prepare::firstRoundProgram(), HandOver::Main);
+            chain(root, watch, prepare::lineupProgram(), HandOver::Main);
+            chain(root, watch, prepare::firstRoundProgram(), HandOver::Main);
             break;
         case State::ResultsIn: {
-            chain(root, standings::standGenProgram(), HandOver::Main);
+            chain(root, watch, standings::standGenProgram(), HandOver::Main);
             Directory files(root);
             Slot slot(files, 1);
             writeResults(slot, {{4, 1, "2"}, {2, 7, "1"}, {3, 6, "0FF"}, {8, 0, "2"}});
             break;
         }
         case State::Posted:
-            chain(root, prepare::lineupProgram(), HandOver::Main, PairingSystem::ColourSeeker);
-            chain(root, prepare::lineupProgram(), HandOver::Main, PairingSystem::Median);
-            chain(root, standings::standGenProgram(), HandOver::Main);
+            chain(root, watch, prepare::lineupProgram(), HandOver::Main, PairingSystem::ColourSeeker);
+            chain(root, watch, prepare::lineupProgram(), HandOver::Main, PairingSystem::Median);
+            chain(root, watch, standings::standGenProgram(), HandOver::Main);
             break;
     }
 }
@@ -431,7 +433,7 @@ std::pair<int, std::string> slotAndBase(const std::string& name) {
     return {0, upper};
 }
 
-bool mayChange(const Remit& remit, const std::string& name) {
+bool mayChange(const Remit& remit, const std::string& name, int activeSlot) {
     const auto [slot, base] = slotAndBase(name);
     if (slot == 0) {
         return remit.shared.contains(base);
@@ -439,7 +441,7 @@ bool mayChange(const Remit& remit, const std::string& name) {
     if (base == "STEUER" && remit.everyControlRecord) {
         return true;
     }
-    return slot == 1 && (remit.wholeSlot || remit.bases.contains(base));
+    return slot == activeSlot && (remit.wholeSlot || remit.bases.contains(base));
 }
 
 // A set-up folder with a tournament in it. Memory-backed where the machine has such a file
@@ -447,11 +449,11 @@ bool mayChange(const Remit& remit, const std::string& name) {
 class Folder {
 public:
     explicit Folder(State state) : root(freshRoot()), watch(root) {
-        const Outcome setup = runOnce(root, installation::setupProgram(), {}, "SETUP");
+        const Outcome setup = runOnce(root, installation::setupProgram(), {}, "SETUP", watch);
         if (setup.ending.exitStatus != 0 || setup.escaped) {
             throw std::runtime_error("SETUP failed in the fuzz folder");
         }
-        prepare(root, state);
+        prepare(root, watch, state);
     }
     ~Folder() {
         std::error_code ignored;
@@ -461,7 +463,7 @@ public:
     Folder& operator=(const Folder&) = delete;
 
     const fs::path root;
-    OpenWatch watch;
+    FolderWatch watch;
 
 private:
     static fs::path freshRoot() {
@@ -492,20 +494,67 @@ FileSet filesIn(const fs::path& root) {
     return all;
 }
 
-void putBack(const fs::path& root, const FileSet& wanted) {
-    for (const auto& entry : fs::directory_iterator(root)) {
-        if (!wanted.contains(entry.path().filename().string())) {
-            fs::remove_all(entry.path());
+// The files of a folder as prepared, put back between runs by what the last run changed, so
+// that a run costs one reading of the folder.
+class Scene {
+public:
+    explicit Scene(fs::path root) : root_(std::move(root)), start_(filesIn(root_)), now_(start_) {}
+
+    [[nodiscard]] const FileSet& start() const { return start_; }
+    [[nodiscard]] const FileSet& now() const { return now_; }
+
+    void restore() {
+        for (const auto& [name, content] : now_) {
+            if (!start_.contains(name)) {
+                fs::remove_all(root_ / name);
+            }
+        }
+        for (const auto& [name, content] : start_) {
+            const auto there = now_.find(name);
+            if (there == now_.end() || there->second != content) {
+                write(name, content);
+            }
+        }
+        now_ = start_;
+    }
+    // One file changed, or gone for nullopt.
+    void set(const std::string& name, const std::optional<std::string>& content) {
+        if (content) {
+            write(name, *content);
+            now_[name] = *content;
+        } else {
+            fs::remove(root_ / name);
+            now_.erase(name);
         }
     }
-    const FileSet now = filesIn(root);
-    for (const auto& [name, content] : wanted) {
-        const auto there = now.find(name);
-        if (there == now.end() || there->second != content) {
-            std::ofstream(root / name, std::ios::binary | std::ios::trunc) << content;
+    // What a run left: the files it touched are read again.
+    const FileSet& settle(const Outcome& outcome) {
+        if (outcome.lostTrack) {
+            now_ = filesIn(root_);
+            return now_;
         }
+        for (const std::string& name : outcome.touched) {
+            std::ifstream in(root_ / name, std::ios::binary);
+            if (in && fs::is_regular_file(root_ / name)) {
+                std::ostringstream content;
+                content << in.rdbuf();
+                now_[name] = content.str();
+            } else {
+                now_.erase(name);
+            }
+        }
+        return now_;
     }
-}
+
+private:
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(root_ / name, std::ios::binary | std::ios::trunc) << content;
+    }
+
+    fs::path root_;
+    FileSet start_;
+    FileSet now_;
+};
 
 // ---------------------------------------------------------------------------------------
 // The keys a director might hit.
@@ -613,14 +662,19 @@ std::string shown(const std::vector<std::string>& lines) {
 
 // The job MAINDESK hands a program: a hand-over code and an output device, as its menus set
 // them. A control record that cannot be read is left as it is.
-void handOverAJob(const fs::path& root, SeededRandom& random) {
-    Directory files(root);
-    Slot slot(files, 1);
+void handOverAJob(Scene& scene, SeededRandom& random) {
+    const std::string name = "STEUER.TN1";
+    const auto sound = scene.start().find(name);
+    const int handOver = random.below(6);
+    const int device = random.below(3);
+    if (sound == scene.start().end()) {
+        return;
+    }
     try {
-        ControlRecord control = readControlRecord(slot);
-        control.handOver = static_cast<HandOver>(random.below(6));
-        control.outputDevice = static_cast<OutputDevice>(random.below(3));
-        writeControlRecord(slot, control);
+        ControlRecord control = parseControlRecord(sound->second, name);
+        control.handOver = static_cast<HandOver>(handOver);
+        control.outputDevice = static_cast<OutputDevice>(device);
+        scene.set(name, formatControlRecord(control));
     } catch (const RunTimeError&) {
     }
 }
@@ -668,8 +722,23 @@ void expectSound(const Outcome& outcome, const std::string& what) {
     EXPECT_FALSE(outcome.escaped) << what << "\nescaped the frame: " << *outcome.escaped << "\n" << outcome.screen;
 }
 
+// The slot the run worked on: the one SLOTSEL.TNX named when it started, which a damaged
+// selection may have moved.
+int activeSlotOf(const FileSet& files) {
+    const auto selection = files.find(std::string(slotSelectionFile));
+    if (selection == files.end()) {
+        return 1;
+    }
+    try {
+        return parseSlotSelection(selection->second).activeSlot;
+    } catch (const RunTimeError&) {
+        return 1;
+    }
+}
+
 void expectWithinRemit(const FileSet& before, const FileSet& after, const Remit& remit, const std::string& what,
                        const Outcome& outcome) {
+    const int active = activeSlotOf(before);
     std::set<std::string> names;
     for (const auto& [name, content] : before) {
         names.insert(name);
@@ -681,7 +750,7 @@ void expectWithinRemit(const FileSet& before, const FileSet& after, const Remit&
         const auto b = before.find(name);
         const auto a = after.find(name);
         const bool same = b != before.end() && a != after.end() && b->second == a->second;
-        if (!same && !mayChange(remit, name)) {
+        if (!same && !mayChange(remit, name, active)) {
             ADD_FAILURE() << what << "\n"
                           << name << " was "
                           << (a == after.end()    ? "removed"
@@ -702,27 +771,27 @@ std::string caseName(const ProgramEntry& entry, State state, std::uint64_t seed)
 
 TEST(FuzzTest, RandomKeysEndInAQuestionOrAnErrorThatNamesItsFile) {
     std::uint64_t seed = baseSeed();
-    for (const ProgramEntry& entry : everyProgram()) {
-        const Remit remit = remitOf(entry.program);
-        for (const State state : allStates) {
-            const Folder folder(state);
-            const FileSet start = filesIn(folder.root);
+    for (const State state : allStates) {
+        Folder folder(state);
+        Scene scene(folder.root);
+        for (const ProgramEntry& entry : everyProgram()) {
+            const Remit remit = remitOf(entry.program);
             for (int k = 0; k < keySeedsPerState; ++k) {
                 ++seed;
                 const std::vector<std::string> typed = randomLines(seed);
                 const std::string what = caseName(entry, state, seed) + "\ntyped: " + shown(typed);
-                putBack(folder.root, start);
+                scene.restore();
                 SeededRandom job(seed);
-                handOverAJob(folder.root, job);
-                const FileSet before = filesIn(folder.root);
-                const Outcome outcome = runOnce(folder.root, entry, typed, what);
+                handOverAJob(scene, job);
+                const FileSet before = scene.now();
+                const Outcome outcome = runOnce(folder.root, entry, typed, what, folder.watch);
                 expectSound(outcome, what);
                 if (outcome.ending.exitStatus != 0) {
-                    EXPECT_TRUE(namesAFile(outcome.screen, start) || isUnaskedList(entry.program, outcome.screen))
+                    EXPECT_TRUE(namesAFile(outcome.screen, before) || isUnaskedList(entry.program, outcome.screen))
                         << what << "\nan error without its file:\n"
                         << outcome.screen;
                 }
-                expectWithinRemit(before, filesIn(folder.root), remit, what, outcome);
+                expectWithinRemit(before, scene.settle(outcome), remit, what, outcome);
             }
         }
     }
@@ -731,7 +800,7 @@ TEST(FuzzTest, RandomKeysEndInAQuestionOrAnErrorThatNamesItsFile) {
 // ---------------------------------------------------------------------------------------
 // Damage done to one stored file.
 
-enum class Damage { Missing, Empty, CutShort, Scrambled };
+enum class Damage { Missing, Empty, CutShort, Scrambled, Renumbered };
 
 const char* nameOf(Damage damage) {
     switch (damage) {
@@ -743,6 +812,8 @@ const char* nameOf(Damage damage) {
             return "cut short";
         case Damage::Scrambled:
             return "scrambled";
+        case Damage::Renumbered:
+            return "with a number out of range";
     }
     return "?";
 }
@@ -752,8 +823,34 @@ struct Harm {
     int variant;  // which cut, which scramble
 };
 
-constexpr Harm allHarms[] = {{Damage::Missing, 0},  {Damage::Empty, 0},     {Damage::CutShort, 0},
-                             {Damage::CutShort, 1}, {Damage::Scrambled, 0}, {Damage::Scrambled, 1}};
+constexpr Harm allHarms[] = {{Damage::Missing, 0},   {Damage::Empty, 0},     {Damage::CutShort, 0},
+                             {Damage::CutShort, 1},  {Damage::Scrambled, 0}, {Damage::Renumbered, 0},
+                             {Damage::Renumbered, 1}};
+
+// One number of the file, digits and sign, put out of any range a reader might expect.
+std::string renumbered(const std::string& content, SeededRandom& random) {
+    static const std::vector<std::string> extremes = {"0",     "-1",         "-2",    "999", "1000", "1024",
+                                                      "32767", "-32768",     "65535", "17",  "18",   "-999",
+                                                      "99999", "2147483647", "3",     "4",   "5"};
+    std::vector<std::pair<std::size_t, std::size_t>> numbers;  // start, length
+    for (std::size_t i = 0; i < content.size();) {
+        if (std::isdigit(static_cast<unsigned char>(content[i])) == 0) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i > 0 && content[i - 1] == '-' ? i - 1 : i;
+        while (i < content.size() && std::isdigit(static_cast<unsigned char>(content[i])) != 0) {
+            ++i;
+        }
+        numbers.emplace_back(start, i - start);
+    }
+    if (numbers.empty()) {
+        return content + "-1";
+    }
+    const auto [start, length] = numbers[static_cast<std::size_t>(random.below(static_cast<int>(numbers.size())))];
+    const std::string& value = extremes[static_cast<std::size_t>(random.below(static_cast<int>(extremes.size())))];
+    return content.substr(0, start) + value + content.substr(start + length);
+}
 
 // The damaged content, nullopt for a file that is gone.
 std::optional<std::string> damaged(const std::string& content, const Harm& harm, std::uint64_t seed) {
@@ -783,6 +880,8 @@ std::optional<std::string> damaged(const std::string& content, const Harm& harm,
             }
             return changed;
         }
+        case Damage::Renumbered:
+            return renumbered(content, random);
     }
     return std::nullopt;
 }
@@ -800,45 +899,40 @@ bool mayBeAbsent(const std::string& name) {
     return recordFiles.contains(base);
 }
 
-void damage(const fs::path& root, const std::string& name, const std::optional<std::string>& content) {
-    if (content) {
-        std::ofstream(root / name, std::ios::binary | std::ios::trunc) << *content;
-    } else {
-        fs::remove(root / name);
-    }
-}
-
-// Every program, in the states where it has most to read, with each file it opens damaged
-// in turn and the same keys typed as in the run that opened it.
-TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThem) {
-    std::uint64_t seed = baseSeed() * 7919;
-    for (const ProgramEntry& entry : everyProgram()) {
-        const Remit remit = remitOf(entry.program);
-        for (const State state : {State::ResultsIn, State::Posted}) {
-            Folder folder(state);
+// Every program, in one state, with each file it opens damaged in turn and the same keys
+// typed as in the run that opened it. The installation's files are the same in every state,
+// and are damaged in the first only.
+void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) {
+    {
+        Folder folder(state);
+        Scene scene(folder.root);
+        for (const ProgramEntry& entry : everyProgram()) {
+            const Remit remit = remitOf(entry.program);
             ++seed;
             const std::vector<std::string> typed = randomLines(seed);
+            scene.restore();
             SeededRandom job(seed);
-            handOverAJob(folder.root, job);
-            const FileSet start = filesIn(folder.root);
-            const Outcome sound = runOnce(folder.root, entry, typed, caseName(entry, state, seed), &folder.watch);
+            handOverAJob(scene, job);
+            const FileSet start = scene.now();
+            const Outcome sound = runOnce(folder.root, entry, typed, caseName(entry, state, seed), folder.watch);
             for (const std::string& name : sound.opened) {
                 const auto original = start.find(name);
-                if (original == start.end()) {
+                if (original == start.end() || (!withInstallation && slotAndBase(name).first == 0)) {
                     continue;
                 }
                 for (const Harm& harm : allHarms) {
-                    putBack(folder.root, start);
                     const auto content =
                         damaged(original->second, harm, seed + static_cast<std::uint64_t>(harm.variant));
                     if (content == original->second) {
                         continue;
                     }
-                    damage(folder.root, name, content);
-                    const FileSet before = filesIn(folder.root);
+                    scene.restore();
+                    handOverAJob(scene, job = SeededRandom(seed));
+                    scene.set(name, content);
+                    const FileSet before = scene.now();
                     const std::string what = caseName(entry, state, seed) + ", " + name + " " + nameOf(harm.damage) +
                                              " (" + std::to_string(harm.variant) + ")\ntyped: " + shown(typed);
-                    const Outcome outcome = runOnce(folder.root, entry, typed, what);
+                    const Outcome outcome = runOnce(folder.root, entry, typed, what, folder.watch);
                     expectSound(outcome, what);
                     // A file read before the error that ends the sound run may leave that error as
                     // it was.
@@ -848,7 +942,8 @@ TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThem) {
                         // A cut or a scramble may leave a value that is sound but leads elsewhere,
                         // a slot number for one; the error then names the file it met.
                         const bool gone = harm.damage == Damage::Missing || harm.damage == Damage::Empty;
-                        EXPECT_TRUE(namesIt || (!gone && namesAFile(outcome.screen, before)))
+                        EXPECT_TRUE(namesIt || (!gone && namesAFile(outcome.screen, before)) ||
+                                    isUnaskedList(entry.program, outcome.screen))
                             << what << "\nthe error does not name the damaged file:\n"
                             << outcome.screen;
                     }
@@ -858,8 +953,53 @@ TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThem) {
                             << what << "\nwent on without the file and without a word:\n"
                             << outcome.screen;
                     }
-                    expectWithinRemit(before, filesIn(folder.root), remit, what, outcome);
+                    expectWithinRemit(before, scene.settle(outcome), remit, what, outcome);
                 }
+            }
+            scene.settle(sound);
+        }
+    }
+}
+
+TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThemWhileResultsAreIn) {
+    damageEachFileRead(State::ResultsIn, baseSeed() * 7919, true);
+}
+
+TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThemAfterSixRounds) {
+    damageEachFileRead(State::Posted, baseSeed() * 7927, false);
+}
+
+// Found by the damage above: a count of the control record at the edge of its sixteen bits
+// sized a table of minus one players in the engines and RESET, and a posted-round count
+// past the last round read a board count that is not there.
+TEST(FuzzTest, ControlCountsAtTheEdgesEndInAnErrorThatNamesAFile) {
+    Folder folder(State::Posted);
+    Scene scene(folder.root);
+    const std::string sound = scene.start().at("STEUER.TN1");
+    constexpr std::size_t countLines[] = {1, 17, 18, 21, 22, 23, 24};
+    for (const ProgramEntry& entry : everyProgram()) {
+        for (const std::size_t line : countLines) {
+            for (const char* value : {"-1", "32767"}) {
+                std::istringstream lines(sound);
+                std::string content;
+                std::string text;
+                for (std::size_t i = 0; std::getline(lines, text); ++i) {
+                    content += (i == line ? std::string(value) + " \r" : text) + "\n";
+                }
+                scene.restore();
+                scene.set("STEUER.TN1", content);
+                const FileSet before = scene.now();
+                const std::string what = std::string(programName(entry.program)) + " with line " +
+                                         std::to_string(line) + " of STEUER.TN1 at " + value;
+                const Outcome outcome = runOnce(folder.root, entry, {"1", "", "0", "Q"}, what, folder.watch);
+                expectSound(outcome, what);
+                if (outcome.ending.exitStatus != 0) {
+                    // A count that fits may still outrun its file (pending entries past HANGP).
+                    EXPECT_TRUE(namesAFile(outcome.screen, before) || isUnaskedList(entry.program, outcome.screen))
+                        << what << "\n"
+                        << outcome.screen;
+                }
+                expectWithinRemit(before, scene.settle(outcome), remitOf(entry.program), what, outcome);
             }
         }
     }

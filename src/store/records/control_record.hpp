@@ -101,8 +101,12 @@ struct ControlRecord {
     // The value MAINDESK stores in the settings code on every rewrite.
     static constexpr int standardSettings = 3;
 
-    [[nodiscard]] int boardsOf(int round) const { return boards[static_cast<std::size_t>(round - 1)]; }
-    void setBoards(int round, int count) { boards[static_cast<std::size_t>(round - 1)] = count; }
+    // A round before the first or after the last has no boards.
+    [[nodiscard]] int boardsOf(int round) const {
+        return round >= 1 && round <= maxRounds ? boards[static_cast<std::size_t>(round - 1)] : 0;
+    }
+    // Run-time error 9 for a round that the record has no count for.
+    void setBoards(int round, int count);
     // A phase other than 2 and 3 counts as 1.
     [[nodiscard]] Phase effectivePhase() const {
         return phase == Phase::Paired || phase == Phase::ResultsEntered ? phase : Phase::Unpaired;
@@ -111,7 +115,9 @@ struct ControlRecord {
 
 inline constexpr std::string_view controlRecordBase = "STEUER";
 
-// Fewer than 41 lines is error 62, a value that is no number or not 16 bits wide error 13.
+// Fewer than 41 lines is error 62, a value that is no number or not 16 bits wide error 13,
+// and so is a count that no table of the tournament can have (boards, players, active
+// players 0..999, posted rounds 0..17, clubs and pending entries not below 0).
 ControlRecord parseControlRecord(std::string_view content, const std::string& file);
 std::string formatControlRecord(const ControlRecord& record);
 
