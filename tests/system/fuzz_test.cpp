@@ -141,7 +141,7 @@ public:
     FolderWatch& operator=(const FolderWatch&) = delete;
 
     // Everything since the last call.
-    void take(Outcome& outcome) {
+    void take(Outcome& outcome) const {
         alignas(inotify_event) char buffer[16384];
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, sizeof buffer);
@@ -159,7 +159,7 @@ public:
             }
         }
     }
-    void forget() {
+    void forget() const {
         Outcome ignored;
         take(ignored);
     }
@@ -290,6 +290,7 @@ void prepare(const fs::path& root, FolderWatch& watch, State state) {
         case State::Fresh:
             break;
         case State::Entered:
+            chain(root, watch, standings::standGenProgram(), HandOver::Main);
             break;
         case State::Paired:
             chain(root, watch, prepare::lineupProgram(), HandOver::Main);
@@ -635,6 +636,7 @@ std::string randomLine(SeededRandom& random) {
 std::vector<std::string> randomLines(std::uint64_t seed) {
     SeededRandom random(seed);
     std::vector<std::string> lines;
+    lines.reserve(linesPerRun);
     for (int i = 0; i < linesPerRun; ++i) {
         lines.push_back(randomLine(random));
     }
