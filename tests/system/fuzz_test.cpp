@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -691,17 +692,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-// A file of the folder named on the closing screen of an error.
-bool namesAFile(const std::string& screen, const FileSet& before) {
-    const std::string shownScreen = upper(screen);
-    for (const auto& [name, content] : before) {
-        if (shownScreen.find(upper(name)) != std::string::npos) {
-            return true;
-        }
-    }
-    return shownScreen.find(".TN") != std::string::npos || shownScreen.find(".TXT") != std::string::npos;
-}
-
 // The last line of a screen that reports a run-time error: its number, then its text.
 std::string errorLine(const std::string& screen) {
     std::istringstream lines(screen);
@@ -713,6 +703,19 @@ std::string errorLine(const std::string& screen) {
         }
     }
     return last;
+}
+
+// The error that ended a run names a file of the suite, one the folder holds or one that it
+// lacks.
+bool namesAFile(const std::string& screen, const FileSet& before) {
+    const std::string line = upper(errorLine(screen));
+    for (const auto& [name, content] : before) {
+        if (line.find(upper(name)) != std::string::npos) {
+            return true;
+        }
+    }
+    static const std::regex fileName("[A-Z0-9]+\\.(TN[1-5X]|TXT)\\b");
+    return std::regex_search(line, fileName);
 }
 
 // PAIRPRNT started without MAINDESK's hand-over code has no board file to open, and says so.
@@ -940,7 +943,7 @@ void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) 
                     // it was.
                     if (outcome.ending.exitStatus != 0 &&
                         (sound.ending.exitStatus == 0 || errorLine(outcome.screen) != errorLine(sound.screen))) {
-                        const bool namesIt = upper(outcome.screen).find(upper(name)) != std::string::npos;
+                        const bool namesIt = upper(errorLine(outcome.screen)).find(upper(name)) != std::string::npos;
                         // A cut or a scramble may leave a value that is sound but leads elsewhere,
                         // a slot number for one; the error then names the file it met.
                         const bool gone = harm.damage == Damage::Missing || harm.damage == Damage::Empty;
