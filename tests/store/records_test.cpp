@@ -100,6 +100,20 @@ TEST(ControlRecord, ARoundOutsideTheSeventeenHasNoBoards) {
     EXPECT_EQ(errorOf([] { ControlRecord().setBoards(maxRounds + 1, 1); }), ErrorCode::SubscriptOutOfRange);
 }
 
+TEST(PlayerColumn, AValueBeyondSixteenBitsIsADamagedValueOfItsFile) {
+    testing::DeskFixture desk;
+    desk.putFile("BASIS28.TN1", " 1 \r\n 2147483647 \r\n");
+    try {
+        (void)readColumn(desk.slot(), Column::ColourDifference, 2);
+        ADD_FAILURE() << "the value was taken";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::DamagedValue);
+        EXPECT_EQ(error.file(), "BASIS28.TN1");
+    }
+    desk.putFile("BASIS28.TN1", "-32768 \r\n 32767 \r\n");
+    EXPECT_EQ(readColumn(desk.slot(), Column::ColourDifference, 2), (std::vector<long>{-32768, 32767}));
+}
+
 TEST(ControlRecord, RuleDigitsAndTieBreakOrderDecodeAsStored) {
     const RuleDigits digits = RuleDigits::decode(1212);
     EXPECT_EQ(digits.spare, 2);

@@ -975,37 +975,50 @@ TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThemAfterSixRounds) {
 }
 
 // Found by the damage above: a count of the control record at the edge of its sixteen bits
-// sized a table of minus one players in the engines and RESET, and a posted-round count
-// past the last round read a board count that is not there.
-TEST(FuzzTest, ControlCountsAtTheEdgesEndInAnErrorThatNamesAFile) {
+// sized a table of minus one players in the engines and RESET, a posted-round count past the
+// last round read a board count that is not there, and a colour difference beyond sixteen
+// bits overflowed the colour value of the colour-seeker engine.
+TEST(FuzzTest, StoredNumbersAtTheirEdgesEndInAnErrorThatNamesAFile) {
+    struct Edit {
+        const char* file;
+        std::size_t line;  // from 0
+        const char* value;
+    };
+    const std::vector<Edit> edits = [] {
+        std::vector<Edit> all;
+        for (const std::size_t count : {1U, 17U, 18U, 21U, 22U, 23U, 24U}) {
+            all.push_back({"STEUER.TN1", count, "-1"});
+            all.push_back({"STEUER.TN1", count, "32767"});
+        }
+        all.push_back({"BASIS28.TN1", 0, "2147483647"});
+        all.push_back({"BASIS30.TN1", 3, "-2147483648"});
+        all.push_back({"BASIS26.TN1", 1, "99999"});
+        return all;
+    }();
     Folder folder(State::Posted);
     Scene scene(folder.root);
-    const std::string sound = scene.start().at("STEUER.TN1");
-    constexpr std::size_t countLines[] = {1, 17, 18, 21, 22, 23, 24};
     for (const ProgramEntry& entry : everyProgram()) {
-        for (const std::size_t line : countLines) {
-            for (const char* value : {"-1", "32767"}) {
-                std::istringstream lines(sound);
-                std::string content;
-                std::string text;
-                for (std::size_t i = 0; std::getline(lines, text); ++i) {
-                    content += (i == line ? std::string(value) + " \r" : text) + "\n";
-                }
-                scene.restore();
-                scene.set("STEUER.TN1", content);
-                const FileSet before = scene.now();
-                const std::string what = std::string(programName(entry.program)) + " with line " +
-                                         std::to_string(line) + " of STEUER.TN1 at " + value;
-                const Outcome outcome = runOnce(folder.root, entry, {"1", "", "0", "Q"}, what, folder.watch);
-                expectSound(outcome, what);
-                if (outcome.ending.exitStatus != 0) {
-                    // A count that fits may still outrun its file (pending entries past HANGP).
-                    EXPECT_TRUE(namesAFile(outcome.screen, before) || isUnaskedList(entry.program, outcome.screen))
-                        << what << "\n"
-                        << outcome.screen;
-                }
-                expectWithinRemit(before, scene.settle(outcome), remitOf(entry.program), what, outcome);
+        for (const Edit& edit : edits) {
+            std::istringstream lines(scene.start().at(edit.file));
+            std::string content;
+            std::string text;
+            for (std::size_t i = 0; std::getline(lines, text); ++i) {
+                content += (i == edit.line ? std::string(edit.value) + " \r" : text) + "\n";
             }
+            scene.restore();
+            scene.set(edit.file, content);
+            const FileSet before = scene.now();
+            const std::string what = std::string(programName(entry.program)) + " with line " +
+                                     std::to_string(edit.line + 1) + " of " + edit.file + " at " + edit.value;
+            const Outcome outcome = runOnce(folder.root, entry, {"1", "", "0", "Q"}, what, folder.watch);
+            expectSound(outcome, what);
+            if (outcome.ending.exitStatus != 0) {
+                // A count that fits may still outrun its file (pending entries past HANGP).
+                EXPECT_TRUE(namesAFile(outcome.screen, before) || isUnaskedList(entry.program, outcome.screen))
+                    << what << "\n"
+                    << outcome.screen;
+            }
+            expectWithinRemit(before, scene.settle(outcome), remitOf(entry.program), what, outcome);
         }
     }
 }
