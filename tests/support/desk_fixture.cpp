@@ -65,9 +65,9 @@ void DeskFixture::putFile(const std::string& name, const std::string& content) {
     files_.replace(name, content);
 }
 
-std::map<std::string, std::string> DeskFixture::allFiles() const {
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> all;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream content;
@@ -76,6 +76,10 @@ std::map<std::string, std::string> DeskFixture::allFiles() const {
         }
     }
     return all;
+}
+
+std::map<std::string, std::string> DeskFixture::allFiles() const {
+    return filesIn(root);
 }
 
 }  // namespace swiss::testing

@@ -481,23 +481,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
-// The folder's files, read and put back without the store, so a damaged file stays damaged.
-
-FileSet filesIn(const fs::path& root) {
-    FileSet all;
-    for (const auto& entry : fs::directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream content;
-            content << in.rdbuf();
-            all[entry.path().filename().string()] = content.str();
-        }
-    }
-    return all;
-}
-
-// The files of a folder as prepared, put back between runs by what the last run changed, so
-// that a run costs one reading of the folder.
+// The files of a folder as prepared, put back between runs by what the last run changed (past
+// the store, so that a damaged file stays damaged), so that a run costs no reading of the
+// whole folder.
 class Scene {
 public:
     explicit Scene(fs::path root) : root_(std::move(root)), start_(filesIn(root_)), now_(start_) {}
