@@ -369,11 +369,12 @@ Remit remitOf(Program program) {
         case Program::Lineup:
             return inSlot(playerFiles());
         case Program::FirstRnd:
-        case Program::HandPair:
         case Program::BoardSeq:
         case Program::SeekPair:
         case Program::MedPair:
         case Program::TopPair:
+            return inSlot({"STEUER", "PAIRS"});
+        case Program::HandPair:
             return inSlot({"STEUER", "PAIRS", "PRIPAR"});
         case Program::HueTable: {
             Remit remit;
@@ -381,10 +382,12 @@ Remit remitOf(Program program) {
             return remit;
         }
         case Program::PostRnd:
+            return inSlot({"STEUER", "PLAYERS", "REBUILD"});
         case Program::ResFix:
             return inSlot({"STEUER", "PLAYERS", "REBUILD", "PRIPAR"});
         case Program::Derive:
-            return inSlot(playerFiles());
+            return inSlot({"BASIS18", "BASIS19", "BASIS20", "BASIS23", "BASIS24", "BASIS27", "BASIS28", "BASIS29",
+                           "BASIS30", "BASIS31", "BASIS34", "HANGP", "REBUILD", "STEUER"});
         case Program::Pending:
             return inSlot({"PLAYERS", "SCORES", "REBUILD", "STEUER", "PRIPAR"});
         case Program::Results:
