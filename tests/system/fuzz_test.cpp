@@ -52,7 +52,14 @@ std::uint64_t baseSeed() {
 }
 
 constexpr int keySeedsPerState = 3;
-constexpr int linesPerRun = 40;
+
+// Lines typed in a run; SWISS_FUZZ_LINES types longer sessions.
+int linesPerRun() {
+    if (const char* given = std::getenv("SWISS_FUZZ_LINES")) {
+        return std::atoi(given);
+    }
+    return 40;
+}
 // A guard against a program that loops without asking, not a measure of speed.
 constexpr auto hangLimit = std::chrono::seconds(60);
 
@@ -626,8 +633,9 @@ std::string randomLine(SeededRandom& random) {
 std::vector<std::string> randomLines(std::uint64_t seed) {
     SeededRandom random(seed);
     std::vector<std::string> lines;
-    lines.reserve(linesPerRun);
-    for (int i = 0; i < linesPerRun; ++i) {
+    const int count = linesPerRun();
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         lines.push_back(randomLine(random));
     }
     return lines;
@@ -897,60 +905,57 @@ bool mayBeAbsent(const std::string& name) {
 // typed as in the run that opened it. The installation's files are the same in every state,
 // and are damaged in the first only.
 void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) {
-    {
-        Folder folder(state);
-        Scene scene(folder.root);
-        for (const ProgramEntry& entry : everyProgram()) {
-            const Remit remit = remitOf(entry.program);
-            ++seed;
-            const std::vector<std::string> typed = randomLines(seed);
-            scene.restore();
-            SeededRandom job(seed);
-            handOverAJob(scene, job);
-            const FileSet start = scene.now();
-            const Outcome sound = runOnce(folder.root, entry, typed, caseName(entry, state, seed), folder.watch);
-            for (const std::string& name : sound.opened) {
-                const auto original = start.find(name);
-                if (original == start.end() || (!withInstallation && slotAndBase(name).first == 0)) {
+    Folder folder(state);
+    Scene scene(folder.root);
+    for (const ProgramEntry& entry : everyProgram()) {
+        const Remit remit = remitOf(entry.program);
+        ++seed;
+        const std::vector<std::string> typed = randomLines(seed);
+        scene.restore();
+        SeededRandom job(seed);
+        handOverAJob(scene, job);
+        const FileSet start = scene.now();
+        const Outcome sound = runOnce(folder.root, entry, typed, caseName(entry, state, seed), folder.watch);
+        scene.settle(sound);
+        for (const std::string& name : sound.opened) {
+            const auto original = start.find(name);
+            if (original == start.end() || (!withInstallation && slotAndBase(name).first == 0)) {
+                continue;
+            }
+            for (const Harm& harm : allHarms) {
+                const auto content = damaged(original->second, harm, seed + static_cast<std::uint64_t>(harm.variant));
+                if (content == original->second) {
                     continue;
                 }
-                for (const Harm& harm : allHarms) {
-                    const auto content =
-                        damaged(original->second, harm, seed + static_cast<std::uint64_t>(harm.variant));
-                    if (content == original->second) {
-                        continue;
-                    }
-                    scene.restore();
-                    handOverAJob(scene, job = SeededRandom(seed));
-                    scene.set(name, content);
-                    const FileSet before = scene.now();
-                    const std::string what = caseName(entry, state, seed) + ", " + name + " " + nameOf(harm.damage) +
-                                             " (" + std::to_string(harm.variant) + ")\ntyped: " + shown(typed);
-                    const Outcome outcome = runOnce(folder.root, entry, typed, what, folder.watch);
-                    expectSound(outcome, what);
-                    // A file read before the error that ends the sound run may leave that error as
-                    // it was.
-                    if (outcome.ending.exitStatus != 0 &&
-                        (sound.ending.exitStatus == 0 || errorLine(outcome.screen) != errorLine(sound.screen))) {
-                        const bool namesIt = upper(errorLine(outcome.screen)).find(upper(name)) != std::string::npos;
-                        // A cut or a scramble may leave a value that is sound but leads elsewhere,
-                        // a slot number for one; the error then names the file it met.
-                        const bool gone = harm.damage == Damage::Missing || harm.damage == Damage::Empty;
-                        EXPECT_TRUE(namesIt || (!gone && namesAFile(outcome.screen, before)) ||
-                                    isUnaskedList(entry.program, outcome.screen))
-                            << what << "\nthe error does not name the damaged file:\n"
-                            << outcome.screen;
-                    }
-                    if (outcome.ending.exitStatus == 0 && harm.damage == Damage::Missing) {
-                        EXPECT_TRUE(mayBeAbsent(name) ||
-                                    upper(outcome.transcript).find(upper(name)) != std::string::npos)
-                            << what << "\nwent on without the file and without a word:\n"
-                            << outcome.screen;
-                    }
-                    expectWithinRemit(before, scene.settle(outcome), remit, what, outcome);
+                scene.restore();
+                SeededRandom again(seed);
+                handOverAJob(scene, again);
+                scene.set(name, content);
+                const FileSet before = scene.now();
+                const std::string what = caseName(entry, state, seed) + ", " + name + " " + nameOf(harm.damage) + " (" +
+                                         std::to_string(harm.variant) + ")\ntyped: " + shown(typed);
+                const Outcome outcome = runOnce(folder.root, entry, typed, what, folder.watch);
+                expectSound(outcome, what);
+                // A file read before the error that ends the sound run may leave that error as
+                // it was.
+                if (outcome.ending.exitStatus != 0 &&
+                    (sound.ending.exitStatus == 0 || errorLine(outcome.screen) != errorLine(sound.screen))) {
+                    const bool namesIt = upper(errorLine(outcome.screen)).find(upper(name)) != std::string::npos;
+                    // A cut or a scramble may leave a value that is sound but leads elsewhere,
+                    // a slot number for one; the error then names the file it met.
+                    const bool gone = harm.damage == Damage::Missing || harm.damage == Damage::Empty;
+                    EXPECT_TRUE(namesIt || (!gone && namesAFile(outcome.screen, before)) ||
+                                isUnaskedList(entry.program, outcome.screen))
+                        << what << "\nthe error does not name the damaged file:\n"
+                        << outcome.screen;
                 }
+                if (outcome.ending.exitStatus == 0 && harm.damage == Damage::Missing) {
+                    EXPECT_TRUE(mayBeAbsent(name) || upper(outcome.transcript).find(upper(name)) != std::string::npos)
+                        << what << "\nwent on without the file and without a word:\n"
+                        << outcome.screen;
+                }
+                expectWithinRemit(before, scene.settle(outcome), remit, what, outcome);
             }
-            scene.settle(sound);
         }
     }
 }
