@@ -901,10 +901,20 @@ bool mayBeAbsent(const std::string& name) {
     return recordFiles.contains(base);
 }
 
+// Which of the files a program opens are damaged: the slot's, or the installation's (the same
+// in every state, so damaged in one).
+enum class Files { OfTheSlot, OfTheInstallation };
+
+// A screen text scrambled or cut anywhere is wording; only its absence or its end tell.
+bool isHarmWorthTrying(const std::string& name, const Harm& harm) {
+    const bool screenTexts = slotAndBase(name).first == 0 && name.ends_with(".TXT");
+    return !screenTexts || harm.damage == Damage::Missing || harm.damage == Damage::Empty ||
+           (harm.damage == Damage::CutShort && harm.variant == 0) || harm.damage == Damage::Scrambled;
+}
+
 // Every program, in one state, with each file it opens damaged in turn and the same keys
-// typed as in the run that opened it. The installation's files are the same in every state,
-// and are damaged in the first only.
-void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) {
+// typed as in the run that opened it.
+void damageEachFileRead(State state, std::uint64_t seed, Files files) {
     Folder folder(state);
     Scene scene(folder.root);
     for (const ProgramEntry& entry : everyProgram()) {
@@ -919,10 +929,14 @@ void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) 
         scene.settle(sound);
         for (const std::string& name : sound.opened) {
             const auto original = start.find(name);
-            if (original == start.end() || (!withInstallation && slotAndBase(name).first == 0)) {
+            const bool installed = slotAndBase(name).first == 0;
+            if (original == start.end() || installed != (files == Files::OfTheInstallation)) {
                 continue;
             }
             for (const Harm& harm : allHarms) {
+                if (!isHarmWorthTrying(name, harm)) {
+                    continue;
+                }
                 const auto content = damaged(original->second, harm, seed + static_cast<std::uint64_t>(harm.variant));
                 if (content == original->second) {
                     continue;
@@ -960,12 +974,16 @@ void damageEachFileRead(State state, std::uint64_t seed, bool withInstallation) 
     }
 }
 
-TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThemWhileResultsAreIn) {
-    damageEachFileRead(State::ResultsIn, baseSeed() * 7919, true);
+TEST(FuzzTest, DamagedFilesOfTheSlotEndInAnErrorThatNamesThemWhileResultsAreIn) {
+    damageEachFileRead(State::ResultsIn, baseSeed() * 7919, Files::OfTheSlot);
 }
 
-TEST(FuzzTest, DamagedFilesEndInAnErrorThatNamesThemAfterSixRounds) {
-    damageEachFileRead(State::Posted, baseSeed() * 7927, false);
+TEST(FuzzTest, DamagedFilesOfTheSlotEndInAnErrorThatNamesThemAfterSixRounds) {
+    damageEachFileRead(State::Posted, baseSeed() * 7927, Files::OfTheSlot);
+}
+
+TEST(FuzzTest, DamagedFilesOfTheInstallationEndInAnErrorThatNamesThem) {
+    damageEachFileRead(State::ResultsIn, baseSeed() * 7933, Files::OfTheInstallation);
 }
 
 // Found by the damage above: a count of the control record at the edge of its sixteen bits
