@@ -7,6 +7,7 @@
 #include "store/records/player_files.hpp"
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
+#include "store/records/sequential.hpp"
 #include "store/records/slot.hpp"
 #include "store/records/standings_file.hpp"
 #include "store/records/title_lines.hpp"
@@ -60,6 +61,57 @@ TEST(ControlRecord, AShortOrDamagedRecordIsAnErrorOfItsReader) {
                   (void)parseControlRecord(text, "STEUER.TN1");
               }),
               ErrorCode::DamagedValue);
+}
+
+// A count outside what the tournament's tables can hold once sized a table of minus one
+// players; it is damage of the record, reported with its file.
+TEST(ControlRecord, ACountNoTableCanHaveIsADamagedValue) {
+    struct Case {
+        std::size_t line;
+        long value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {1, -1, true},    {17, 1000, true},   {17, 999, false}, {18, -1, true},  {21, -1, true}, {21, 1000, true},
+        {21, 999, false}, {22, -32768, true}, {23, 18, true},   {23, 17, false}, {24, -1, true}, {29, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line << " = " << c.value);
+        std::vector<long> values(ControlRecord::fieldCount, 0);
+        values[c.line] = c.value;
+        try {
+            (void)parseControlRecord(numberLines(values), "STEUER.TN3");
+            EXPECT_FALSE(c.damaged);
+        } catch (const RunTimeError& error) {
+            EXPECT_TRUE(c.damaged);
+            EXPECT_EQ(error.code(), ErrorCode::DamagedValue);
+            EXPECT_EQ(error.file(), "STEUER.TN3");
+        }
+    }
+}
+
+// The round after the last is asked for when every round is posted.
+TEST(ControlRecord, ARoundOutsideTheSeventeenHasNoBoards) {
+    ControlRecord record;
+    record.setBoards(maxRounds, 9);
+    EXPECT_EQ(record.boardsOf(maxRounds), 9);
+    EXPECT_EQ(record.boardsOf(maxRounds + 1), 0);
+    EXPECT_EQ(record.boardsOf(0), 0);
+    EXPECT_EQ(errorOf([] { ControlRecord().setBoards(maxRounds + 1, 1); }), ErrorCode::SubscriptOutOfRange);
+}
+
+TEST(PlayerColumn, AValueBeyondSixteenBitsIsADamagedValueOfItsFile) {
+    testing::DeskFixture desk;
+    desk.putFile("BASIS28.TN1", " 1 \r\n 2147483647 \r\n");
+    try {
+        (void)readColumn(desk.slot(), Column::ColourDifference, 2);
+        ADD_FAILURE() << "the value was taken";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::DamagedValue);
+        EXPECT_EQ(error.file(), "BASIS28.TN1");
+    }
+    desk.putFile("BASIS28.TN1", "-32768 \r\n 32767 \r\n");
+    EXPECT_EQ(readColumn(desk.slot(), Column::ColourDifference, 2), (std::vector<long>{-32768, 32767}));
 }
 
 TEST(ControlRecord, RuleDigitsAndTieBreakOrderDecodeAsStored) {

@@ -98,9 +98,9 @@ bool hasLine(const std::string& text, const std::string& line) {
     return false;
 }
 
-std::map<std::string, std::string> DeskFixture::allFiles() const {
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> all;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream content;
@@ -109,6 +109,10 @@ std::map<std::string, std::string> DeskFixture::allFiles() const {
         }
     }
     return all;
+}
+
+std::map<std::string, std::string> DeskFixture::allFiles() const {
+    return filesIn(root);
 }
 
 }  // namespace swiss::testing

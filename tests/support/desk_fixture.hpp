@@ -13,6 +13,9 @@
 
 namespace swiss::testing {
 
+// Every file of a folder by its name on disk, read past the store.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder);
+
 // Records which program a program hands over to, instead of starting it.
 class RecordingLauncher final : public Launcher {
 public:

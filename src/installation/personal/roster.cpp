@@ -59,7 +59,6 @@ int Title::code() const {
 Roster Roster::read(Slot slot) {
     Roster roster(slot);
     roster.control_ = readControlRecord(slot);
-    checkCounts(roster.control_, slot);
     const int n = roster.control_.playerCount;
     roster.names_ = readRecordFile(slot, namesFile);
     roster.titles_ = readRecordFile(slot, titlesFile);

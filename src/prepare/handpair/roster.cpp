@@ -36,7 +36,6 @@ void checkPairable(const Slot& slot, const ControlRecord& control) {
     const auto outOfRange = [&](const std::string& what) {
         failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase), what + " out of range");
     };
-    checkCounts(control, slot);
     if (control.activePlayers < 0 || control.activePlayers > control.playerCount) {
         outOfRange("active player count");
     }

@@ -77,7 +77,7 @@ Program rebuild(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
     ControlRecord control = readControlRecord(slot);
-    const TournamentSize size = checkedSize(control, slot);
+    const TournamentSize size = sizeOf(control);
     const auto ratings = readColumn(slot, Column::NationalRating, size.players);
     const Derivation derived =
         derive(postedHistories(slot, size), ratings, size.rounds, RuleDigits::decode(control.ruleDigits));

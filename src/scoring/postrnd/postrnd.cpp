@@ -48,7 +48,7 @@ Program postRound(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
     ControlRecord control = readControlRecord(slot);
-    const TournamentSize size = checkedSize(control, slot);
+    const TournamentSize size = sizeOf(control);
     if (size.rounds == maxRounds) {
         return refuseEighteenthRound(desk);
     }

@@ -42,7 +42,7 @@ void save(Slot& slot, ControlRecord control, RecordFile players, const std::vect
 Program correctResults(Desk& desk) {
     Slot slot = desk.activeSlot();
     const ControlRecord control = readControlRecord(slot);
-    const TournamentSize size = checkedSize(control, slot);
+    const TournamentSize size = sizeOf(control);
     const TitleLines titles = readTitleLines(slot);
     const RecordFile names = readRecordFile(slot, namesFile);
     const RecordFile players = readHistoryFile(slot, size.players);

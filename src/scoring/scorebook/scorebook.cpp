@@ -2,8 +2,7 @@
 
 namespace swiss::scoring {
 
-TournamentSize checkedSize(const ControlRecord& control, const Slot& slot) {
-    checkCounts(control, slot);
+TournamentSize sizeOf(const ControlRecord& control) {
     return {control.playerCount, control.postedRounds};
 }
 

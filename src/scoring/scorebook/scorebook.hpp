@@ -1,7 +1,6 @@
 #pragma once
 
 #include "store/records/control_record.hpp"
-#include "store/records/slot.hpp"
 
 namespace swiss::scoring {
 
@@ -12,7 +11,7 @@ struct TournamentSize {
     int rounds = 0;   // R, the rounds posted
 };
 
-// Error 13 naming the control record when N is outside 0..999 or R outside 0..17.
-TournamentSize checkedSize(const ControlRecord& control, const Slot& slot);
+// The control record's reader has refused N outside 0..999 and R outside 0..17.
+TournamentSize sizeOf(const ControlRecord& control);
 
 }  // namespace swiss::scoring

@@ -84,7 +84,7 @@ void checkOpponents(const ReportTables& tables, const Slot& slot) {
 }  // namespace
 
 ReportTables ReportTables::load(const Slot& slot, const ControlRecord& control) {
-    const auto size = scoring::checkedSize(control, slot);
+    const auto size = scoring::sizeOf(control);
     ReportTables tables;
     tables.rounds_ = size.rounds;
     tables.players_ = readPlayers(slot, control, size.players);

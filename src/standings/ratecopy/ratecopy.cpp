@@ -31,7 +31,7 @@ RecordFile copiedRatings(RecordFile ratings, const std::vector<long>& national, 
 Program runRateCopy(Desk& desk) {
     desk.clear();
     Slot slot = desk.activeSlot();
-    const auto size = scoring::checkedSize(readControlRecord(slot), slot);
+    const auto size = scoring::sizeOf(readControlRecord(slot));
     const auto national = readColumn(slot, Column::NationalRating, size.players);
     const RecordFile ratings = readRecordFile(slot, ratingsFile);
     writeRecordFile(slot, ratingsFile,

@@ -122,7 +122,7 @@ std::string reportedPoints(long halfPoints) {
 
 std::vector<ReportPlayerLine> reportPlayerLines(const Slot& slot, const ControlRecord& control,
                                                 const ScreenTexts& texts, int currentYear) {
-    const auto size = scoring::checkedSize(control, slot);
+    const auto size = scoring::sizeOf(control);
     const LineSources sources{RankTable(readRanking(slot, size.players)),
                               readColumn(slot, Column::DecidedScore, size.players),
                               historiesOf(readHistoryFile(slot, size.players), size.players),

@@ -1,6 +1,9 @@
 #include "store/records/control_record.hpp"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +35,14 @@ TieBreakOrder TieBreakOrder::asComputed() const {
         computed.third = none;
     }
     return computed;
+}
+
+void ControlRecord::setBoards(int round, int count) {
+    if (round < 1 || round > maxRounds) {
+        throw RunTimeError(ErrorCode::SubscriptOutOfRange, std::string(controlRecordBase),
+                           "round " + std::to_string(round) + " is beyond the last round");
+    }
+    boards[static_cast<std::size_t>(round - 1)] = count;
 }
 
 namespace {
@@ -71,12 +82,36 @@ void eachField(Record& r, Visit visit) {
 
 }  // namespace
 
+namespace {
+
+// The counts size and index every table of the tournament: one outside what the files can
+// hold is damage, told by the file, and not a table of minus one players.
+void checkCounts(const ControlRecord& record, const std::string& file) {
+    const auto within = [&](int value, int low, int high, std::string_view what) {
+        if (value < low || value > high) {
+            failOnFile(ErrorCode::DamagedValue, file,
+                       std::string(what) + " " + std::to_string(value) + " is out of range");
+        }
+    };
+    for (const int boards : record.boards) {
+        within(boards, 0, maxPlayers, "board count");
+    }
+    within(record.playerCount, 0, maxPlayers, "player count");
+    within(record.activePlayers, 0, maxPlayers, "active player count");
+    within(record.postedRounds, 0, maxRounds, "posted rounds");
+    within(record.clubCount, 0, std::numeric_limits<std::int16_t>::max(), "club count");
+    within(record.pendingEntries, 0, std::numeric_limits<std::int16_t>::max(), "pending entry count");
+}
+
+}  // namespace
+
 ControlRecord parseControlRecord(std::string_view content, const std::string& file) {
     const auto values = readNumbers(content, file, ControlRecord::fieldCount);
     ControlRecord record;
     eachField(record, [&](std::size_t line, auto& field) {
         field = static_cast<std::remove_reference_t<decltype(field)>>(fitting16Bits(values[line], file));
     });
+    checkCounts(record, file);
     return record;
 }
 
@@ -90,19 +125,6 @@ std::string formatControlRecord(const ControlRecord& record) {
 
 ControlRecord readControlRecord(const Slot& slot) {
     return parseControlRecord(slot.readExisting(controlRecordBase), slot.fileName(controlRecordBase));
-}
-
-void checkCounts(const ControlRecord& record, const Slot& slot) {
-    const auto outOfRange = [&](const std::string& what, int value) {
-        failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase),
-                   what + " " + std::to_string(value) + " is out of range");
-    };
-    if (record.playerCount < 0 || record.playerCount > maxPlayers) {
-        outOfRange("player count", record.playerCount);
-    }
-    if (record.postedRounds < 0 || record.postedRounds > maxRounds) {
-        outOfRange("posted rounds", record.postedRounds);
-    }
 }
 
 void writeControlRecord(Slot& slot, const ControlRecord& record) {

@@ -106,22 +106,24 @@ struct ControlRecord {
     // The value MAINDESK stores in the settings code on every rewrite.
     static constexpr int standardSettings = 3;
 
-    [[nodiscard]] int boardsOf(int round) const { return boards[static_cast<std::size_t>(round - 1)]; }
-    void setBoards(int round, int count) { boards[static_cast<std::size_t>(round - 1)] = count; }
+    // A round before the first or after the last has no boards.
+    [[nodiscard]] int boardsOf(int round) const {
+        return round >= 1 && round <= maxRounds ? boards[static_cast<std::size_t>(round - 1)] : 0;
+    }
+    // Run-time error 9 for a round that the record has no count for.
+    void setBoards(int round, int count);
     [[nodiscard]] Phase effectivePhase() const { return effective(phase); }
 };
 
 inline constexpr std::string_view controlRecordBase = "STEUER";
 
-// Fewer than 41 lines is error 62, a value that is no number or not 16 bits wide error 13.
+// Fewer than 41 lines is error 62, a value that is no number or not 16 bits wide error 13,
+// and so is a count that no table of the tournament can have (boards, players, active
+// players 0..999, posted rounds 0..17, clubs and pending entries not below 0).
 ControlRecord parseControlRecord(std::string_view content, const std::string& file);
 std::string formatControlRecord(const ControlRecord& record);
 
 ControlRecord readControlRecord(const Slot& slot);
-// Error 13 naming the control record when the player count lies outside 0..999 or the posted
-// rounds outside 0..17: every player number must fit its three characters and every posted
-// round its place in a game history.
-void checkCounts(const ControlRecord& record, const Slot& slot);
 void writeControlRecord(Slot& slot, const ControlRecord& record);
 // Takes the job that MAINDESK handed over and clears it on disk at once, before anything
 // else is read, so that a failure later does not leave the same job for the next start.

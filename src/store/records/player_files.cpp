@@ -84,7 +84,14 @@ std::string columnBase(Column column) {
 
 std::vector<long> readColumn(const Slot& slot, Column column, int count) {
     const std::string base = columnBase(column);
-    return readNumbers(slot.readExisting(base), slot.fileName(base), static_cast<std::size_t>(count));
+    const std::string file = slot.fileName(base);
+    std::vector<long> values = readNumbers(slot.readExisting(base), file, static_cast<std::size_t>(count));
+    // Every column holds what a 16-bit field holds; a wider value is damage, and would
+    // overflow the sums and weights that the engines and standings build from it.
+    for (const long value : values) {
+        (void)fitting16Bits(value, file);
+    }
+    return values;
 }
 
 std::vector<float> readRealColumn(const Slot& slot, Column column, int count) {

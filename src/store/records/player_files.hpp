@@ -111,7 +111,8 @@ enum class Column : int {
 
 std::string columnBase(Column column);
 
-// Error 53 when the column is missing, 62 when it has fewer than `count` lines.
+// Error 53 when the column is missing, 62 when it has fewer than `count` lines, 13 when a
+// value does not fit 16 bits.
 std::vector<long> readColumn(const Slot& slot, Column column, int count);
 std::vector<float> readRealColumn(const Slot& slot, Column column, int count);
 std::string columnText(const std::vector<long>& values);

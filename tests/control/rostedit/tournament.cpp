@@ -81,7 +81,7 @@ std::string Tournament::birthDate(int player) {
     return leftAligned("0101" + std::to_string(player % 100), 6);
 }
 long Tournament::columnValue(Column column, int player) {
-    return 1000L * static_cast<long>(column) + player;
+    return 100L * static_cast<long>(column) + player;
 }
 
 void Tournament::enter(DeskFixture& desk, int players, const std::set<int>& withdrawn) {

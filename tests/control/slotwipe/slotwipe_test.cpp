@@ -18,11 +18,13 @@ bool ofSlotTwo(const std::string& name) {
     return name.ends_with(".TN2") || name.ends_with(".tn2") || name.ends_with(".Tn2");
 }
 
-// A control record whose every field differs from what the wipe stores.
+// A control record whose every field differs from what the wipe stores; the counts (boards,
+// clubs, players, rounds, pending entries) stay within what the record may hold.
 std::vector<long> distinctFields() {
+    constexpr long lastCount = 24;
     std::vector<long> values;
     for (long i = 0; i < ControlRecord::fieldCount; ++i) {
-        values.push_back(200 + i);
+        values.push_back(i >= 1 && i <= lastCount ? i % maxRounds + 1 : 200 + i);
     }
     return values;
 }
