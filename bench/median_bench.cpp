@@ -7,7 +7,6 @@
 
 #include "engines/median/median.hpp"
 #include "engines/trial/trial_tournament.hpp"
-#include "prepare/lineup/order_lists.hpp"
 #include "round_times.hpp"
 
 namespace swiss::engines {
@@ -17,18 +16,8 @@ using Clock = std::chrono::steady_clock;
 
 using bench::Tournament;
 
-median::MedianInputs inputsOf(const trial::TrialTournament& tournament, const Tournament& field) {
-    const Field& values = tournament.field();
-    prepare::PairingOrderInputs order;
-    int active = 0;
-    for (int p = 1; p <= values.playerCount(); ++p) {
-        order.scores.push_back(values[p].pairingScore);
-        order.ratings.push_back(values[p].rating);
-        order.titleCodes.push_back(0);
-        order.names.emplace_back();
-        active += values[p].status == 0 ? 1 : 0;
-    }
-    return {values, tournament.history(), prepare::pairingOrder(order), active, field.clubRuleBoard, 1};
+median::MedianInputs inputsOf(const trial::TrialTournament& t, const Tournament& field) {
+    return {t.field(), t.history(), t.pairingOrder(), t.activeCount(), field.clubRuleBoard, 1};
 }
 
 // Pairs every round of a seeded tournament with the median system; the first round, which the

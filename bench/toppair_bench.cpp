@@ -8,7 +8,6 @@
 
 #include "engines/topdown/topdown.hpp"
 #include "engines/trial/trial_tournament.hpp"
-#include "prepare/lineup/order_lists.hpp"
 #include "round_times.hpp"
 
 namespace swiss::engines {
@@ -18,38 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 using bench::Tournament;
 
-// The next round's inputs with the pairing order as the line-up writes it.
 topdown::TopDownInputs nextRound(const trial::TrialTournament& t, const Tournament& field) {
-    const Field& values = t.field();
-    prepare::PairingOrderInputs order;
-    int active = 0;
-    for (int p = 1; p <= values.playerCount(); ++p) {
-        order.scores.push_back(values[p].pairingScore);
-        order.ratings.push_back(values[p].rating);
-        order.titleCodes.push_back(0);
-        order.names.push_back("Player " + std::to_string(1000 + p));
-        active += values[p].status == 0 ? 1 : 0;
-    }
-    std::vector<int> toPair;
-    for (const int player : prepare::pairingOrder(order)) {
-        if (values[player].status == 0) {
-            toPair.push_back(player);
-        }
-    }
-    return {values, t.history(), ColourTable::standard(), toPair, active, field.clubRuleBoard, 1, 100000};
-}
-
-// The first round as the line-up pairs it: the upper half against the lower.
-std::vector<Board> firstRound(const std::vector<int>& order) {
-    std::vector<Board> boards;
-    const std::size_t half = order.size() / 2;
-    for (std::size_t k = 0; k < half; ++k) {
-        boards.push_back({order[k], order[k + half]});
-    }
-    if (order.size() % 2 != 0) {
-        boards.push_back({order.back(), 0});
-    }
-    return boards;
+    return {t.field(), t.history(), ColourTable::standard(), t.playersToPair(), t.activeCount(), field.clubRuleBoard,
+            1,         100000};
 }
 
 // Pairs every later round of a seeded tournament with the top-down system, the director
@@ -62,7 +32,7 @@ void pairWholeTournament(benchmark::State& state, const Tournament& field) {
     while (state.KeepRunning()) {
         state.PauseTiming();
         trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
-        tournament.play(firstRound(nextRound(tournament, field).toPair));
+        tournament.play(trial::firstRoundBoards(tournament.playersToPair()));
         for (int r = 1; r < field.rounds; ++r) {
             const topdown::TopDownInputs inputs = nextRound(tournament, field);
             topdown::TopDownRun run;

@@ -62,4 +62,12 @@ RoundCheck checkPairedRound(const Slot& slot) {
     return checkRound(field, OpponentHistory::read(slot, control.playerCount, control.postedRounds), round, boards);
 }
 
+const std::vector<Board>& PlayedOut::check(const TrialTournament& tournament, std::vector<Board> boards) {
+    RoundCheck found = checkRound(tournament, boards);
+    faults.insert(faults.end(), found.faults.begin(), found.faults.end());
+    incompleteRounds += found.complete ? 0 : 1;
+    rounds.push_back(std::move(boards));
+    return rounds.back();
+}
+
 }  // namespace swiss::engines::trial

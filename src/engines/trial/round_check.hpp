@@ -18,6 +18,17 @@ struct RoundCheck {
     bool complete = true;  // every active player has a board
 };
 
+// Every round of a tournament played out by an engine, and what the checks found in them.
+struct PlayedOut {
+    std::vector<std::vector<Board>> rounds;
+    int incompleteRounds = 0;  // rounds that left an active player without a board
+    std::vector<std::string> faults;
+
+    // Checks the tournament's next round on these boards and keeps them; returns them for
+    // the round to be played.
+    const std::vector<Board>& check(const TrialTournament& tournament, std::vector<Board> boards);
+};
+
 // Round `round` on these boards, after the rounds that `history` holds.
 RoundCheck checkRound(const Field& field, const OpponentHistory& history, int round, const std::vector<Board>& boards);
 RoundCheck checkRound(const TrialTournament& tournament, const std::vector<Board>& boards);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "store/records/player_files.hpp"
 
@@ -32,6 +33,18 @@ char drawnResult(SeededRandom& random, int whiteRating, int blackRating) {
     const int whiteWins = std::max(0, expected - drawPerMille / 2);
     const int draw = random.below(1000);
     return draw < whiteWins ? '+' : draw < whiteWins + drawPerMille ? '=' : '-';
+}
+
+std::vector<Board> firstRoundBoards(const std::vector<int>& order) {
+    std::vector<Board> boards;
+    const std::size_t half = order.size() / 2;
+    for (std::size_t k = 0; k < half; ++k) {
+        boards.push_back({order[k], order[k + half]});
+    }
+    if (order.size() % 2 != 0) {
+        boards.push_back({order.back(), 0});
+    }
+    return boards;
 }
 
 TrialTournament::TrialTournament(const TrialPlan& plan)
@@ -68,6 +81,35 @@ prepare::SeekerLists TrialTournament::seekerLists() const {
         inputs.status.push_back(v.status);
     }
     return prepare::seekerLists(inputs);
+}
+
+std::vector<int> TrialTournament::pairingOrder() const {
+    prepare::PairingOrderInputs order;
+    for (int p = 1; p <= plan_.players; ++p) {
+        order.scores.push_back(field_[p].pairingScore);
+        order.ratings.push_back(field_[p].rating);
+        order.titleCodes.push_back(0);
+        order.names.push_back("Player " + std::to_string(1000 + p));
+    }
+    return prepare::pairingOrder(order);
+}
+
+std::vector<int> TrialTournament::playersToPair() const {
+    std::vector<int> players;
+    for (const int player : pairingOrder()) {
+        if (field_[player].status == 0) {
+            players.push_back(player);
+        }
+    }
+    return players;
+}
+
+int TrialTournament::activeCount() const {
+    int active = 0;
+    for (int p = 1; p <= plan_.players; ++p) {
+        active += field_[p].status == 0 ? 1 : 0;
+    }
+    return active;
 }
 
 void TrialTournament::play(const std::vector<Board>& boards) {

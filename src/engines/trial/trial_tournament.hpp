@@ -20,8 +20,21 @@ struct TrialPlan {
     int unratedPercent = 10;
 };
 
+// A seeded tournament as an engine's tests play it out: its rounds, and the club-rule board
+// and relaxation switch of every pairing.
+struct PlaySetting {
+    TrialPlan plan;
+    int rounds = 9;
+    int clubRuleBoard = 256;
+    int relaxation = 0;
+};
+
 // White's result, '+', '=' or '-', drawn by the rating difference with a fixed share of draws.
 char drawnResult(SeededRandom& random, int whiteRating, int blackRating);
+
+// The first round as the line-up pairs it: the upper half of the order against the lower,
+// an odd last player on the bye.
+std::vector<Board> firstRoundBoards(const std::vector<int>& order);
 
 // A tournament played round by round from a seed: ratings and clubs, results drawn by the
 // rating difference, and after each round the per-player values the pairing engines read,
@@ -38,6 +51,12 @@ public:
     [[nodiscard]] const RecordFile& histories() const { return histories_; }
     // The two seeker lists as the line-up writes them for the next round.
     [[nodiscard]] prepare::SeekerLists seekerLists() const;
+    // Every player in the pairing order the line-up writes for the next round; the players
+    // are named "Player 1001" and on, so that equal scores and ratings keep number order.
+    [[nodiscard]] std::vector<int> pairingOrder() const;
+    // The players who take part in the next round, in the pairing order.
+    [[nodiscard]] std::vector<int> playersToPair() const;
+    [[nodiscard]] int activeCount() const;
 
     // Plays the next round on these boards (a bye board has Black 0), posts it, and draws
     // who sits out the round after it.

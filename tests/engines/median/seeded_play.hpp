@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "engines/median/median.hpp"
+#include "engines/trial/round_check.hpp"
 #include "engines/trial/trial_tournament.hpp"
 
 namespace swiss::engines::median::testing {
 
-struct Setting {
-    trial::TrialPlan plan;
-    int rounds = 9;
-    int clubRuleBoard = 256;
-    int relaxation = 0;
-};
-
-struct PlayedOut {
-    std::vector<std::vector<Board>> rounds;
-    int incompleteRounds = 0;
-    std::vector<std::string> faults;
-};
+using Setting = trial::PlaySetting;
+using trial::PlayedOut;
 
 // The engine's inputs for the tournament's next round, as the line-up leaves them.
 MedianInputs inputsOf(const trial::TrialTournament& t, const Setting& setting);

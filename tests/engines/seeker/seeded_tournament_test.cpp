@@ -15,25 +15,8 @@
 namespace swiss::engines::seeker {
 namespace {
 
-struct Setting {
-    trial::TrialPlan plan;
-    int rounds = 9;
-    int clubRuleBoard = 256;
-    int relaxation = 0;
-};
-
-struct PlayedOut {
-    std::vector<std::vector<Board>> rounds;
-    int incompleteRounds = 0;
-    std::vector<std::string> faults;
-};
-
-// Collects the faults of a round and counts it when it leaves an active player out.
-void checkRound(const trial::TrialTournament& t, const std::vector<Board>& boards, PlayedOut& out) {
-    trial::RoundCheck check = trial::checkRound(t, boards);
-    out.faults.insert(out.faults.end(), check.faults.begin(), check.faults.end());
-    out.incompleteRounds += check.complete ? 0 : 1;
-}
+using Setting = trial::PlaySetting;
+using trial::PlayedOut;
 
 SeekerRun runWith(SeekerProgram program, const Shortcuts& shortcuts = {}, SearchCounts* counts = nullptr) {
     SeekerRun run;
@@ -50,10 +33,7 @@ PlayedOut playOut(const Setting& setting, const SeekerRun& run) {
         const auto lists = t.seekerLists();
         const SeekerInputs inputs{t.field(),   t.history(),           lists.white,
                                   lists.black, setting.clubRuleBoard, setting.relaxation};
-        std::vector<Board> boards = pairColourSeekers(inputs, run);
-        checkRound(t, boards, out);
-        t.play(boards);
-        out.rounds.push_back(std::move(boards));
+        t.play(out.check(t, pairColourSeekers(inputs, run)));
     }
     return out;
 }

@@ -11,19 +11,7 @@ namespace swiss::engines::topdown {
 namespace {
 
 using testing::Setting;
-
-struct PlayedOut {
-    std::vector<std::vector<Board>> rounds;
-    int incompleteRounds = 0;
-    std::vector<std::string> faults;
-};
-
-// Collects the faults of a round and counts it when it leaves an active player out.
-void checkRound(const trial::TrialTournament& t, const std::vector<Board>& boards, PlayedOut& out) {
-    trial::RoundCheck check = trial::checkRound(t, boards);
-    out.faults.insert(out.faults.end(), check.faults.begin(), check.faults.end());
-    out.incompleteRounds += check.complete ? 0 : 1;
-}
+using trial::PlayedOut;
 
 // The first round is the line-up's; the engine pairs from the second on.
 PlayedOut playOut(const Setting& s, const TopDownRun& run) {
@@ -31,22 +19,7 @@ PlayedOut playOut(const Setting& s, const TopDownRun& run) {
     PlayedOut out;
     for (int r = 0; r < s.rounds; ++r) {
         const TopDownInputs inputs = testing::nextRound(t, s);
-        std::vector<Board> boards;
-        if (r == 0) {
-            const std::vector<int>& order = inputs.toPair;
-            const std::size_t half = order.size() / 2;
-            for (std::size_t k = 0; k < half; ++k) {
-                boards.push_back({order[k], order[k + half]});
-            }
-            if (order.size() % 2 != 0) {
-                boards.push_back({order.back(), 0});
-            }
-        } else {
-            boards = pairTopDown(inputs, run);
-            checkRound(t, boards, out);
-        }
-        t.play(boards);
-        out.rounds.push_back(std::move(boards));
+        t.play(out.check(t, r == 0 ? trial::firstRoundBoards(inputs.toPair) : pairTopDown(inputs, run)));
     }
     return out;
 }

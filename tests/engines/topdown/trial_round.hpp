@@ -9,11 +9,7 @@
 
 namespace swiss::engines::topdown::testing {
 
-struct Setting {
-    trial::TrialPlan plan;
-    int rounds = 9;
-    int clubRuleBoard = 256;
-    int relaxation = 0;
+struct Setting : trial::PlaySetting {
     double budget = 100000;
 };
 
