@@ -20,7 +20,8 @@ MaximumMatching::MaximumMatching(int vertices)
       outer_(static_cast<std::size_t>(vertices), 0),
       inBlossom_(static_cast<std::size_t>(vertices), 0),
       seen_(static_cast<std::size_t>(vertices), 0),
-      absent_(static_cast<std::size_t>(vertices), 0) {}
+      absent_(static_cast<std::size_t>(vertices), 0),
+      apart_(static_cast<std::size_t>(vertices), 0) {}
 
 void MaximumMatching::addEdge(int a, int b) {
     if (a == b) {
@@ -31,7 +32,7 @@ void MaximumMatching::addEdge(int a, int b) {
 }
 
 void MaximumMatching::seed(int a, int b) {
-    if (a == b || mate(a) != unmatched || mate(b) != unmatched || !present(a) || !present(b)) {
+    if (a == b || mate(a) != unmatched || mate(b) != unmatched || !present(a) || !joinable(a, b)) {
         return;
     }
     at(mate_, a) = b;
@@ -58,6 +59,16 @@ void MaximumMatching::restore(int v) {
     }
     at(absent_, v) = 0;
     --dropped_;
+}
+
+void MaximumMatching::keepApart(int v, bool apart) {
+    at(apart_, v) = apart ? 1 : 0;
+    const int m = mate(v);
+    if (apart && m != unmatched && keptApart(m)) {
+        at(mate_, m) = unmatched;
+        at(mate_, v) = unmatched;
+        --size_;
+    }
 }
 
 int MaximumMatching::solve(int enough) {
@@ -97,7 +108,7 @@ void MaximumMatching::matchGreedily() {
             continue;
         }
         for (const int u : at(neighbours_, v)) {
-            if (mate(u) == unmatched && present(u)) {
+            if (mate(u) == unmatched && joinable(v, u)) {
                 at(mate_, v) = u;
                 at(mate_, u) = v;
                 ++size_;
@@ -119,7 +130,7 @@ int MaximumMatching::searchFrom(int root) {
     while (head_ < queue_.size()) {
         const int v = queue_[head_++];
         for (const int u : at(neighbours_, v)) {
-            if (at(base_, v) == at(base_, u) || mate(v) == u || !present(u)) {
+            if (at(base_, v) == at(base_, u) || mate(v) == u || !joinable(v, u)) {
                 continue;
             }
             const bool uIsOuter = u == root || (mate(u) != unmatched && at(parent_, mate(u)) != unmatched);

@@ -30,6 +30,11 @@ public:
     void drop(int v);
     void restore(int v);
     [[nodiscard]] bool present(int v) const { return absent_[static_cast<std::size_t>(v)] == 0; }
+    // Two vertices kept apart are never matched together, as if the edge between them were
+    // gone; a pair of two such is undone when the second is marked. A search whose players
+    // fall into a side that may not pair among itself keeps one graph for every split.
+    void keepApart(int v, bool apart);
+    [[nodiscard]] bool keptApart(int v) const { return apart_[static_cast<std::size_t>(v)] != 0; }
 
     [[nodiscard]] int vertices() const { return static_cast<int>(neighbours_.size()); }
     [[nodiscard]] int presentVertices() const { return vertices() - dropped_; }
@@ -48,6 +53,7 @@ private:
     void shrinkBlossom(int v, int u);
     void markPath(int v, int blossomBase, int child);
     [[nodiscard]] int commonBase(int a, int b);
+    [[nodiscard]] bool joinable(int v, int u) const { return present(u) && !(keptApart(v) && keptApart(u)); }
     void augment(int end);
 
     std::vector<std::vector<int>> neighbours_;
@@ -59,6 +65,7 @@ private:
     std::vector<int> seen_;
     std::vector<int> queue_;
     std::vector<char> absent_;
+    std::vector<char> apart_;
     std::size_t head_ = 0;
     int stamp_ = 0;
     int size_ = 0;

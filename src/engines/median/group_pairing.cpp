@@ -1,6 +1,7 @@
 #include "engines/median/group_pairing.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engines/median/try_search.hpp"
 
@@ -169,15 +170,16 @@ bool GroupPairing::run(Pass pass) {
 bool GroupPairing::pairAsCategorised(PairTest& test, Rating& rating) {
     const std::vector<int> order = visitOrder(group_, setting_.part);
     Categories categories(group_, tools_.rule.field(), upperHalfEnd(group_));
+    std::optional<MaximumMatching> bound;
     if (group_.size() % 2 == 0) {
-        return TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts).run(0);
+        return TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, bound).run(0);
     }
     const std::vector<int> candidates = floatCandidates(group_, setting_, categories, tools_.rule, test.relaxed());
     for (const int candidate : candidates) {
         if (candidate > categories.upperHalfEnd()) {
             categories.lendUpperHalfEnd();
         }
-        if (TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts).run(candidate)) {
+        if (TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, bound).run(candidate)) {
             return true;
         }
         categories.restore();

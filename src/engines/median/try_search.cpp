@@ -29,7 +29,8 @@ constexpr int mostFreeToBoundOnArrival = 16;
 }  // namespace
 
 TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories,
-                     PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts)
+                     PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts,
+                     std::optional<MaximumMatching>& bound)
     : order_(order),
       categories_(categories),
       test_(test),
@@ -40,7 +41,8 @@ TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, con
       indexOf_(static_cast<std::size_t>(n_) + 1, 0),
       phase_(static_cast<std::size_t>(n_) + 2, 1),
       counter_(static_cast<std::size_t>(n_) + 2, 0),
-      partners_(static_cast<std::size_t>(n_) + 1, partner::free) {
+      partners_(static_cast<std::size_t>(n_) + 1, partner::free),
+      bound_(bound) {
     for (int i = 1; i <= n_; ++i) {
         indexOf_[static_cast<std::size_t>(positionAt(i))] = i;
     }
@@ -258,8 +260,7 @@ bool TrySearch::branchIsHopeless() {
         if (full <= current || full > mostPairs) {
             return mostPairs;
         }
-        MaximumMatching withoutLast = branchMatching(branch, size - 1, -1);
-        return current + withoutLast.solve();
+        return current + mostBranchPairs(branch, n_, 0);
     };
     if (!takesNothing(current, mostLeavingLast(current))) {
         return false;
@@ -271,9 +272,8 @@ bool TrySearch::branchIsHopeless() {
         !clubRefusalPossible(branch, mostShort)) {
         return true;
     }
-    MaximumMatching matching = branchMatching(branch, -1, -1);
-    const int most = matching.solve();
-    return !matching.perfect() && takesNothing(current + most, mostLeavingLast(current + most)) &&
+    const int most = mostBranchPairs(branch, 0, 0);
+    return 2 * most < size && takesNothing(current + most, mostLeavingLast(current + most)) &&
            !clubRefusalPossible(branch, most);
 }
 
@@ -290,27 +290,43 @@ TrySearch::BranchPlayers TrySearch::branchPlayers() const {
     return branch;
 }
 
-// The pairs the branch could make among its free players, leaving out the two at `skipA` and
-// `skipB` (indices into the free list, or -1).
-MaximumMatching TrySearch::branchMatching(const BranchPlayers& branch, int skipA, int skipB) {
-    const int size = static_cast<int>(branch.free.size());
-    std::vector<int> vertex(branch.free.size(), -1);
-    int vertices = 0;
-    for (int a = 0; a < size; ++a) {
-        if (a != skipA && a != skipB) {
-            vertex[static_cast<std::size_t>(a)] = vertices++;
-        }
-    }
-    MaximumMatching matching(vertices);
-    for (std::size_t a = 0; a < branch.free.size(); ++a) {
-        for (std::size_t b = a + 1; b < branch.free.size(); ++b) {
-            if (vertex[a] >= 0 && vertex[b] >= 0 && !(branch.passedOver[a] && branch.passedOver[b]) &&
-                test_.mayPair(branch.free[a], branch.free[b])) {
-                matching.addEdge(vertex[a], vertex[b]);
+// The graph of every pair the pair test may accept is fixed while the test is, so it is built
+// once; each branch only drops and restores the positions that changed since the last one,
+// and the matching is mended around them rather than found afresh.
+MaximumMatching& TrySearch::boundGraph() {
+    if (!bound_) {
+        bound_.emplace(n_ + 1);
+        MaximumMatching& graph = *bound_;
+        graph.drop(0);
+        for (int a = 1; a <= n_; ++a) {
+            for (int b = a + 1; b <= n_; ++b) {
+                if (test_.mayPair(a, b)) {
+                    graph.addEdge(a, b);
+                }
             }
         }
     }
-    return matching;
+    return *bound_;
+}
+
+// The most pairs the branch could make among its free players, leaving out the positions
+// `skipA` and `skipB` (0 for none).
+int TrySearch::mostBranchPairs(const BranchPlayers& branch, int skipA, int skipB) {
+    MaximumMatching& graph = boundGraph();
+    std::size_t next = 0;
+    for (int p = 1; p <= n_; ++p) {
+        const bool inBranch = next < branch.free.size() && branch.free[next] == p;
+        const bool passedOver = inBranch && branch.passedOver[next];
+        next += inBranch ? 1 : 0;
+        const bool wanted = inBranch && p != skipA && p != skipB;
+        if (wanted != graph.present(p)) {
+            wanted ? graph.restore(p) : graph.drop(p);
+        }
+        if (passedOver != graph.keptApart(p)) {
+            graph.keepApart(p, passedOver);
+        }
+    }
+    return graph.solve();
 }
 
 // Two of one club are tested on a covered board only when both are still free once enough
@@ -335,8 +351,7 @@ bool TrySearch::clubRefusalPossible(const BranchPlayers& branch, int freePairs) 
             if (missing > freePairs) {
                 return false;
             }
-            MaximumMatching rest = branchMatching(branch, static_cast<int>(a), static_cast<int>(b));
-            if (rest.solve() >= missing) {
+            if (mostBranchPairs(branch, free[a], free[b]) >= missing) {
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engines/frame/maximum_matching.hpp"
@@ -15,7 +16,7 @@ namespace swiss::engines::median {
 class TrySearch {
 public:
     TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories, PairTest& test,
-              Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts);
+              Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts, std::optional<MaximumMatching>& bound);
 
     // Searches with `candidate` (a position, or 0 for none) left out; returns whether the
     // pairing found is good enough to end the group.
@@ -58,7 +59,8 @@ private:
         int ahead = 0;
     };
     [[nodiscard]] BranchPlayers branchPlayers() const;
-    [[nodiscard]] MaximumMatching branchMatching(const BranchPlayers& branch, int skipA, int skipB);
+    MaximumMatching& boundGraph();
+    [[nodiscard]] int mostBranchPairs(const BranchPlayers& branch, int skipA, int skipB);
     // Whether two of one club among the free can meet a pair test while the rule covers it;
     // they can make at most `freePairs` pairs.
     [[nodiscard]] bool clubRefusalPossible(const BranchPlayers& branch, int freePairs);
@@ -82,6 +84,9 @@ private:
     std::vector<int> counter_;
     std::vector<int> partners_;  // by position
     std::vector<PositionPair> pairs_;
+    // Of every pair the pair test may accept; shared by the tries of a group while the test
+    // stays as it is, built when a branch is first bounded.
+    std::optional<MaximumMatching>& bound_;
 };
 
 }  // namespace swiss::engines::median

@@ -134,6 +134,48 @@ TEST(MaximumMatching, DroppedVerticesComeAndGoWithoutASecondGraph) {
     }
 }
 
+// The same graph with vertices also kept apart and brought together again, as a search marks
+// the players that may not meet each other: the mended matching is as large as a fresh one
+// on the edges left, and never pairs two kept apart.
+TEST(MaximumMatching, VerticesKeptApartLoseTheEdgesBetweenThem) {
+    std::uint64_t state = 13;
+    for (int graph = 0; graph < 60; ++graph) {
+        const int n = 4 + graph % 9;
+        const Edges edges = randomGraph(n, 30 + (graph * 13) % 60, state);
+        MaximumMatching matching = solved(n, edges);
+        std::uint32_t gone = 0;
+        std::uint32_t apart = 0;
+        for (int change = 0; change < 16; ++change) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const int v = static_cast<int>((state >> 33U) % static_cast<std::uint64_t>(n));
+            const std::uint32_t bit = 1U << static_cast<unsigned>(v);
+            if (((state >> 20U) & 3U) == 0) {
+                (gone & bit) != 0 ? matching.restore(v) : matching.drop(v);
+                gone ^= bit;
+            } else {
+                apart ^= bit;
+                matching.keepApart(v, (apart & bit) != 0);
+                EXPECT_EQ(matching.keptApart(v), (apart & bit) != 0);
+            }
+            Edges left;
+            for (const auto& [a, b] : withoutVertices(edges, gone)) {
+                if (((apart >> static_cast<unsigned>(a)) & (apart >> static_cast<unsigned>(b)) & 1U) == 0) {
+                    left.emplace_back(a, b);
+                }
+            }
+            ASSERT_EQ(matching.solve(), bruteForce(n, left)) << "graph " << graph << ", change " << change;
+            for (int u = 0; u < n; ++u) {
+                const int mate = matching.mate(u);
+                if (mate != MaximumMatching::unmatched) {
+                    EXPECT_TRUE(std::find(left.begin(), left.end(), std::pair{std::min(u, mate), std::max(u, mate)}) !=
+                                left.end())
+                        << "graph " << graph << ", change " << change << ", vertex " << u;
+                }
+            }
+        }
+    }
+}
+
 TEST(MaximumMatching, BlossomOnTheWayToAPerfectMatching) {
     // A triangle 0-1-2 whose corners lead on to 3 and, through 4-5, to 6; matched greedily
     // 0-1 and 2-3 first, the path to 6 runs through the triangle.
