@@ -1,6 +1,7 @@
 #include "engines/frame/maximum_matching.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace swiss::engines {
 namespace {
@@ -13,15 +14,69 @@ T& at(std::vector<T>& values, int index) {
 }  // namespace
 
 MaximumMatching::MaximumMatching(int vertices)
-    : neighbours_(static_cast<std::size_t>(vertices)),
+    : vertices_(vertices),
+      words_((vertices + wordBits - 1) / wordBits),
+      neighbours_(static_cast<std::size_t>(vertices)),
       mate_(static_cast<std::size_t>(vertices), unmatched),
       parent_(static_cast<std::size_t>(vertices), unmatched),
       base_(static_cast<std::size_t>(vertices)),
       outer_(static_cast<std::size_t>(vertices), 0),
       inBlossom_(static_cast<std::size_t>(vertices), 0),
       seen_(static_cast<std::size_t>(vertices), 0),
-      absent_(static_cast<std::size_t>(vertices), 0),
-      apart_(static_cast<std::size_t>(vertices), 0) {}
+      present_(static_cast<std::size_t>(words_), 0),
+      apart_(static_cast<std::size_t>(words_), 0) {
+    for (int v = 0; v < vertices; ++v) {
+        setBit(present_, v, true);
+    }
+}
+
+void MaximumMatching::setBit(std::vector<Word>& bits, int v, bool on) {
+    const Word bit = Word{1} << static_cast<unsigned>(v % wordBits);
+    Word& word = bits[static_cast<std::size_t>(v / wordBits)];
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+MaximumMatching::Word MaximumMatching::joinableWord(int v, int word) const {
+    const auto w = static_cast<std::size_t>(word);
+    Word bits = adjacency_[static_cast<std::size_t>(v) * static_cast<std::size_t>(words_) + w] & present_[w];
+    return keptApart(v) ? bits & ~apart_[w] : bits;
+}
+
+void MaximumMatching::buildRows() {
+    if (!adjacency_.empty() || vertices_ == 0) {
+        return;
+    }
+    adjacency_.assign(static_cast<std::size_t>(vertices_) * static_cast<std::size_t>(words_), 0);
+    for (int v = 0; v < vertices_; ++v) {
+        for (const int u : at(neighbours_, v)) {
+            setRowBit(v, u);
+        }
+    }
+}
+
+void MaximumMatching::setRowBit(int v, int u) {
+    adjacency_[static_cast<std::size_t>(v) * static_cast<std::size_t>(words_) +
+               static_cast<std::size_t>(u / wordBits)] |= Word{1} << static_cast<unsigned>(u % wordBits);
+}
+
+template <class Visit>
+void MaximumMatching::forEachJoinable(int v, Visit visit) const {
+    if (adjacency_.empty()) {
+        for (const int u : neighbours_[static_cast<std::size_t>(v)]) {
+            if (present(u) && !(keptApart(v) && keptApart(u)) && !visit(u)) {
+                return;
+            }
+        }
+        return;
+    }
+    for (int word = 0; word < words_; ++word) {
+        for (Word bits = joinableWord(v, word); bits != 0; bits &= bits - 1) {
+            if (!visit(word * wordBits + std::countr_zero(bits))) {
+                return;
+            }
+        }
+    }
+}
 
 void MaximumMatching::addEdge(int a, int b) {
     if (a == b) {
@@ -29,10 +84,15 @@ void MaximumMatching::addEdge(int a, int b) {
     }
     at(neighbours_, a).push_back(b);
     at(neighbours_, b).push_back(a);
+    if (!adjacency_.empty()) {
+        setRowBit(a, b);
+        setRowBit(b, a);
+    }
 }
 
 void MaximumMatching::seed(int a, int b) {
-    if (a == b || mate(a) != unmatched || mate(b) != unmatched || !present(a) || !joinable(a, b)) {
+    if (a == b || mate(a) != unmatched || mate(b) != unmatched || !present(a) || !present(b) ||
+        (keptApart(a) && keptApart(b))) {
         return;
     }
     at(mate_, a) = b;
@@ -41,6 +101,7 @@ void MaximumMatching::seed(int a, int b) {
 }
 
 void MaximumMatching::drop(int v) {
+    buildRows();
     if (!present(v)) {
         return;
     }
@@ -49,7 +110,7 @@ void MaximumMatching::drop(int v) {
         at(mate_, v) = unmatched;
         --size_;
     }
-    at(absent_, v) = 1;
+    setBit(present_, v, false);
     ++dropped_;
 }
 
@@ -57,12 +118,13 @@ void MaximumMatching::restore(int v) {
     if (present(v)) {
         return;
     }
-    at(absent_, v) = 0;
+    setBit(present_, v, true);
     --dropped_;
 }
 
 void MaximumMatching::keepApart(int v, bool apart) {
-    at(apart_, v) = apart ? 1 : 0;
+    buildRows();
+    setBit(apart_, v, apart);
     const int m = mate(v);
     if (apart && m != unmatched && keptApart(m)) {
         at(mate_, m) = unmatched;
@@ -107,14 +169,15 @@ void MaximumMatching::matchGreedily() {
         if (mate(v) != unmatched || !present(v)) {
             continue;
         }
-        for (const int u : at(neighbours_, v)) {
-            if (mate(u) == unmatched && joinable(v, u)) {
-                at(mate_, v) = u;
-                at(mate_, u) = v;
-                ++size_;
-                break;
+        forEachJoinable(v, [&](int u) {
+            if (mate(u) != unmatched) {
+                return true;
             }
-        }
+            at(mate_, v) = u;
+            at(mate_, u) = v;
+            ++size_;
+            return false;
+        });
     }
 }
 
@@ -127,11 +190,12 @@ int MaximumMatching::searchFrom(int root) {
     queue_.assign(1, root);
     head_ = 0;
     at(outer_, root) = 1;
-    while (head_ < queue_.size()) {
+    int end = unmatched;
+    while (head_ < queue_.size() && end == unmatched) {
         const int v = queue_[head_++];
-        for (const int u : at(neighbours_, v)) {
-            if (at(base_, v) == at(base_, u) || mate(v) == u || !joinable(v, u)) {
-                continue;
+        forEachJoinable(v, [&](int u) {
+            if (at(base_, v) == at(base_, u) || mate(v) == u) {
+                return true;
             }
             const bool uIsOuter = u == root || (mate(u) != unmatched && at(parent_, mate(u)) != unmatched);
             if (uIsOuter) {
@@ -139,14 +203,16 @@ int MaximumMatching::searchFrom(int root) {
             } else if (at(parent_, u) == unmatched) {
                 at(parent_, u) = v;
                 if (mate(u) == unmatched) {
-                    return u;
+                    end = u;
+                    return false;
                 }
                 at(outer_, mate(u)) = 1;
                 queue_.push_back(mate(u));
             }
-        }
+            return true;
+        });
     }
-    return unmatched;
+    return end;
 }
 
 void MaximumMatching::shrinkBlossom(int v, int u) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace swiss::engines {
@@ -29,14 +30,14 @@ public:
     // and go, `solve` only has to mend the matching around them.
     void drop(int v);
     void restore(int v);
-    [[nodiscard]] bool present(int v) const { return absent_[static_cast<std::size_t>(v)] == 0; }
+    [[nodiscard]] bool present(int v) const { return hasBit(present_, v); }
     // Two vertices kept apart are never matched together, as if the edge between them were
     // gone; a pair of two such is undone when the second is marked. A search whose players
     // fall into a side that may not pair among itself keeps one graph for every split.
     void keepApart(int v, bool apart);
-    [[nodiscard]] bool keptApart(int v) const { return apart_[static_cast<std::size_t>(v)] != 0; }
+    [[nodiscard]] bool keptApart(int v) const { return hasBit(apart_, v); }
 
-    [[nodiscard]] int vertices() const { return static_cast<int>(neighbours_.size()); }
+    [[nodiscard]] int vertices() const { return vertices_; }
     [[nodiscard]] int presentVertices() const { return vertices() - dropped_; }
     [[nodiscard]] int size() const { return size_; }
     [[nodiscard]] bool perfect() const { return 2 * size_ == presentVertices(); }
@@ -53,10 +54,27 @@ private:
     void shrinkBlossom(int v, int u);
     void markPath(int v, int blossomBase, int child);
     [[nodiscard]] int commonBase(int a, int b);
-    [[nodiscard]] bool joinable(int v, int u) const { return present(u) && !(keptApart(v) && keptApart(u)); }
+    using Word = std::uint64_t;
+    static constexpr int wordBits = 64;
+    [[nodiscard]] static bool hasBit(const std::vector<Word>& bits, int v) {
+        return ((bits[static_cast<std::size_t>(v / wordBits)] >> static_cast<unsigned>(v % wordBits)) & 1U) != 0;
+    }
+    static void setBit(std::vector<Word>& bits, int v, bool on);
+    // The neighbours of `v` that are present and may be matched with it, word by word.
+    [[nodiscard]] Word joinableWord(int v, int word) const;
+    template <class Visit>
+    void forEachJoinable(int v, Visit visit) const;
+    void buildRows();
+    void setRowBit(int v, int u);
     void augment(int end);
 
+    int vertices_;
+    int words_;
     std::vector<std::vector<int>> neighbours_;
+    // Once vertices come and go, a row of bits per vertex as well: most of a vertex's
+    // neighbours may then be out, and a row skips them a word at a time. A graph built for
+    // one answer never pays for the rows.
+    std::vector<Word> adjacency_;
     std::vector<int> mate_;
     std::vector<int> parent_;
     std::vector<int> base_;
@@ -64,8 +82,8 @@ private:
     std::vector<char> inBlossom_;
     std::vector<int> seen_;
     std::vector<int> queue_;
-    std::vector<char> absent_;
-    std::vector<char> apart_;
+    std::vector<Word> present_;
+    std::vector<Word> apart_;
     std::size_t head_ = 0;
     int stamp_ = 0;
     int size_ = 0;
