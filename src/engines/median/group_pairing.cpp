@@ -170,16 +170,16 @@ bool GroupPairing::run(Pass pass) {
 bool GroupPairing::pairAsCategorised(PairTest& test, Rating& rating) {
     const std::vector<int> order = visitOrder(group_, setting_.part);
     Categories categories(group_, tools_.rule.field(), upperHalfEnd(group_));
-    std::optional<MaximumMatching> bound;
+    std::optional<BranchGraph> graph;
     if (group_.size() % 2 == 0) {
-        return TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, bound).run(0);
+        return TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, graph).run(0);
     }
     const std::vector<int> candidates = floatCandidates(group_, setting_, categories, tools_.rule, test.relaxed());
     for (const int candidate : candidates) {
         if (candidate > categories.upperHalfEnd()) {
             categories.lendUpperHalfEnd();
         }
-        if (TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, bound).run(candidate)) {
+        if (TrySearch(group_, order, categories, test, rating, shortcuts_, tools_.counts, graph).run(candidate)) {
             return true;
         }
         categories.restore();

@@ -30,7 +30,7 @@ constexpr int mostFreeToBoundOnArrival = 16;
 
 TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories,
                      PairTest& test, Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts,
-                     std::optional<MaximumMatching>& bound)
+                     std::optional<BranchGraph>& graph)
     : order_(order),
       categories_(categories),
       test_(test),
@@ -42,7 +42,7 @@ TrySearch::TrySearch(const ScoreGroup& group, const std::vector<int>& order, con
       phase_(static_cast<std::size_t>(n_) + 2, 1),
       counter_(static_cast<std::size_t>(n_) + 2, 0),
       partners_(static_cast<std::size_t>(n_) + 1, partner::free),
-      bound_(bound) {
+      graph_(graph) {
     for (int i = 1; i <= n_; ++i) {
         indexOf_[static_cast<std::size_t>(positionAt(i))] = i;
     }
@@ -290,35 +290,37 @@ TrySearch::BranchPlayers TrySearch::branchPlayers() const {
     return branch;
 }
 
-// The graph of every pair the pair test may accept is fixed while the test is, so it is built
-// once; each branch only drops and restores the positions that changed since the last one,
-// and the matching is mended around them rather than found afresh.
-MaximumMatching& TrySearch::boundGraph() {
-    if (!bound_) {
-        bound_.emplace(n_ + 1);
-        MaximumMatching& graph = *bound_;
-        graph.drop(0);
-        for (int a = 1; a <= n_; ++a) {
-            for (int b = a + 1; b <= n_; ++b) {
-                if (test_.mayPair(a, b)) {
-                    graph.addEdge(a, b);
-                }
-            }
-        }
+BranchGraph::BranchGraph(int groupSize)
+    : matching(groupSize + 1), joined(static_cast<std::size_t>(groupSize) + 1, false) {
+    for (int v = 0; v <= groupSize; ++v) {
+        matching.drop(v);
     }
-    return *bound_;
 }
 
-// The most pairs the branch could make among its free players, leaving out the positions
-// `skipA` and `skipB` (0 for none).
+// What the pair test may accept is fixed while the test is, so the graph is kept from branch
+// to branch: each drops and restores the positions that changed since the last, and the
+// matching is mended around them rather than found afresh. A position's pairs go in when it
+// is first free in a branch looked at; many never are.
 int TrySearch::mostBranchPairs(const BranchPlayers& branch, int skipA, int skipB) {
-    MaximumMatching& graph = boundGraph();
+    if (!graph_) {
+        graph_.emplace(n_);
+    }
+    MaximumMatching& graph = graph_->matching;
+    std::vector<bool>& joined = graph_->joined;
     std::size_t next = 0;
     for (int p = 1; p <= n_; ++p) {
         const bool inBranch = next < branch.free.size() && branch.free[next] == p;
         const bool passedOver = inBranch && branch.passedOver[next];
         next += inBranch ? 1 : 0;
         const bool wanted = inBranch && p != skipA && p != skipB;
+        if (wanted && !joined[static_cast<std::size_t>(p)]) {
+            for (int q = 1; q <= n_; ++q) {
+                if (joined[static_cast<std::size_t>(q)] && test_.mayPair(std::min(p, q), std::max(p, q))) {
+                    graph.addEdge(p, q);
+                }
+            }
+            joined[static_cast<std::size_t>(p)] = true;
+        }
         if (wanted != graph.present(p)) {
             wanted ? graph.restore(p) : graph.drop(p);
         }

@@ -9,6 +9,15 @@
 
 namespace swiss::engines::median {
 
+// The pairs the pair test may accept among the positions of a group, for the bound on the
+// search's branches; the tries of a group share it while the test stays as it is.
+struct BranchGraph {
+    explicit BranchGraph(int groupSize);
+
+    MaximumMatching matching;  // vertex = position
+    std::vector<bool> joined;  // by position: its pairs are in the graph
+};
+
 // The search of one try: the positions in visit order each take the first partner that the
 // partner order offers and the pair test accepts; a stuck position makes the last pair come
 // back and its maker try his next partner. A position that runs out of partners early is
@@ -16,7 +25,7 @@ namespace swiss::engines::median {
 class TrySearch {
 public:
     TrySearch(const ScoreGroup& group, const std::vector<int>& order, const Categories& categories, PairTest& test,
-              Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts, std::optional<MaximumMatching>& bound);
+              Rating& rating, const Shortcuts& shortcuts, SearchCounts& counts, std::optional<BranchGraph>& graph);
 
     // Searches with `candidate` (a position, or 0 for none) left out; returns whether the
     // pairing found is good enough to end the group.
@@ -59,7 +68,6 @@ private:
         int ahead = 0;
     };
     [[nodiscard]] BranchPlayers branchPlayers() const;
-    MaximumMatching& boundGraph();
     [[nodiscard]] int mostBranchPairs(const BranchPlayers& branch, int skipA, int skipB);
     // Whether two of one club among the free can meet a pair test while the rule covers it;
     // they can make at most `freePairs` pairs.
@@ -84,9 +92,7 @@ private:
     std::vector<int> counter_;
     std::vector<int> partners_;  // by position
     std::vector<PositionPair> pairs_;
-    // Of every pair the pair test may accept; shared by the tries of a group while the test
-    // stays as it is, built when a branch is first bounded.
-    std::optional<MaximumMatching>& bound_;
+    std::optional<BranchGraph>& graph_;  // made when a branch is first bounded
 };
 
 }  // namespace swiss::engines::median
