@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +10,6 @@
 
 namespace swiss::engines {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 using bench::Tournament;
 
@@ -24,29 +21,12 @@ median::MedianInputs inputsOf(const trial::TrialTournament& t, const Tournament&
 // median system never pairs in a tournament, is paired but not timed. Besides the time of a
 // whole tournament it reports the median and the slowest round and the pair tests of a round.
 void pairWholeTournament(benchmark::State& state, const Tournament& field) {
-    std::vector<double> rounds;
     median::SearchCounts counts;
-    std::uint64_t seed = 1;
-    while (state.KeepRunning()) {
-        state.PauseTiming();
-        trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
-        for (int r = 0; r < field.rounds; ++r) {
-            const median::MedianInputs inputs = inputsOf(tournament, field);
+    const std::vector<double> rounds = bench::timeWholeTournaments(
+        state, field, 1, [&](const trial::TrialTournament& t, int r) -> bench::RoundPairing {
             const median::MedianRun run{{}, nullptr, r == 0 ? nullptr : &counts};
-            if (r > 0) {
-                state.ResumeTiming();
-            }
-            const auto began = Clock::now();
-            std::vector<Board> boards = median::pairMedianRound(inputs, run);
-            if (r > 0) {
-                rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-                state.PauseTiming();
-            }
-            benchmark::DoNotOptimize(boards.data());
-            tournament.play(boards);
-        }
-        state.ResumeTiming();
-    }
+            return [inputs = inputsOf(t, field), run] { return median::pairMedianRound(inputs, run); };
+        });
     bench::reportRounds(state, rounds);
     state.counters["tests_per_round"] = static_cast<double>(counts.pairTests) / static_cast<double>(rounds.size());
     state.counters["skips_per_round"] =

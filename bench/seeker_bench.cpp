@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -13,36 +12,23 @@
 namespace swiss::engines {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 using bench::Tournament;
 
 // Pairs every round of a seeded tournament with the colour-seeker system; only the pairing
 // is timed. Besides the time of a whole tournament it reports the median and the slowest
 // round and the pair tests of a round.
 void pairWholeTournament(benchmark::State& state, const Tournament& field) {
-    std::vector<double> rounds;
     seeker::SearchCounts counts;
-    std::uint64_t seed = 1;
-    while (state.KeepRunning()) {
-        state.PauseTiming();
-        trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
-        for (int r = 0; r < field.rounds; ++r) {
-            const auto lists = tournament.seekerLists();
-            const seeker::SeekerInputs inputs{tournament.field(), tournament.history(), lists.white,
-                                              lists.black,        field.clubRuleBoard,  1};
-            seeker::SeekerRun run;
-            run.counts = &counts;
-            state.ResumeTiming();
-            const auto began = Clock::now();
-            std::vector<Board> boards = seeker::pairColourSeekers(inputs, run);
-            rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-            state.PauseTiming();
-            benchmark::DoNotOptimize(boards.data());
-            tournament.play(boards);
-        }
-        state.ResumeTiming();
-    }
+    const std::vector<double> rounds =
+        bench::timeWholeTournaments(state, field, 0, [&](const trial::TrialTournament& t, int) -> bench::RoundPairing {
+            const auto lists = t.seekerLists();
+            const seeker::SeekerInputs inputs{t.field(), t.history(), lists.white, lists.black, field.clubRuleBoard, 1};
+            return [inputs, &counts] {
+                seeker::SeekerRun run;
+                run.counts = &counts;
+                return seeker::pairColourSeekers(inputs, run);
+            };
+        });
     bench::reportRounds(state, rounds);
     state.counters["tests_per_round"] = static_cast<double>(counts.pairTests) / static_cast<double>(rounds.size());
     state.counters["skips_per_round"] =

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 
 namespace swiss::engines {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 using bench::Tournament;
 
@@ -26,27 +23,18 @@ topdown::TopDownInputs nextRound(const trial::TrialTournament& t, const Tourname
 // always taking the best pairing when asked; only the pairing is timed. Besides the time
 // of a whole tournament it reports the median and the slowest round.
 void pairWholeTournament(benchmark::State& state, const Tournament& field) {
-    std::vector<double> rounds;
     topdown::ShortcutCounts counts;
-    std::uint64_t seed = 1;
-    while (state.KeepRunning()) {
-        state.PauseTiming();
-        trial::TrialTournament tournament({field.players, seed++, field.clubs, field.absentPercent, 10});
-        tournament.play(trial::firstRoundBoards(tournament.playersToPair()));
-        for (int r = 1; r < field.rounds; ++r) {
-            const topdown::TopDownInputs inputs = nextRound(tournament, field);
-            topdown::TopDownRun run;
-            run.counts = &counts;
-            state.ResumeTiming();
-            const auto began = Clock::now();
-            std::vector<Board> boards = topdown::pairTopDown(inputs, run);
-            rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-            state.PauseTiming();
-            benchmark::DoNotOptimize(boards.data());
-            tournament.play(boards);
-        }
-        state.ResumeTiming();
-    }
+    const std::vector<double> rounds = bench::timeWholeTournaments(
+        state, field, 1, [&](const trial::TrialTournament& t, int r) -> bench::RoundPairing {
+            if (r == 0) {
+                return [order = t.playersToPair()] { return trial::firstRoundBoards(order); };
+            }
+            return [inputs = nextRound(t, field), &counts] {
+                topdown::TopDownRun run;
+                run.counts = &counts;
+                return topdown::pairTopDown(inputs, run);
+            };
+        });
     bench::reportRounds(state, rounds);
     state.counters["built_per_round"] =
         static_cast<double>(counts.candidatesBuilt) / static_cast<double>(rounds.size());
