@@ -86,13 +86,19 @@ void MedianRound::pairTopPart() {
                              poolBelowTop(),
                              incoming_,
                              0};
-        ScoreGroup group{incoming_, static_cast<int>(incoming_.size()), 0};
-        append(group.players, collected);
-        pairOutsideGroup(std::move(group), std::move(setting), topBoards_);
-        committedBoards_ = topBoards_.count();
-        if (!isolated_.empty()) {
-            mergeIsolated(Part::Top);
-        }
+        pairPartGroup(Part::Top, collected, std::move(setting), topBoards_);
+    }
+}
+
+// A group of the top or bottom part: the incoming floaters and the players collected at
+// its score, paired and committed to the part's boards; its isolated players float on.
+void MedianRound::pairPartGroup(Part part, const std::vector<int>& collected, GroupSetting setting, BoardList& boards) {
+    ScoreGroup group{incoming_, static_cast<int>(incoming_.size()), 0};
+    append(group.players, collected);
+    pairOutsideGroup(std::move(group), std::move(setting), boards);
+    committedBoards_ = boards.count();
+    if (!isolated_.empty()) {
+        mergeIsolated(part);
     }
 }
 
@@ -117,13 +123,7 @@ void MedianRound::pairBottomPart() {
                              std::move(pool),
                              incoming_,
                              0};
-        ScoreGroup group{incoming_, static_cast<int>(incoming_.size()), 0};
-        append(group.players, collected);
-        pairOutsideGroup(std::move(group), std::move(setting), bottomBoards_);
-        committedBoards_ = bottomBoards_.count();
-        if (!isolated_.empty()) {
-            mergeIsolated(Part::Bottom);
-        }
+        pairPartGroup(Part::Bottom, collected, std::move(setting), bottomBoards_);
     }
 }
 

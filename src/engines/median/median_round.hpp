@@ -30,6 +30,7 @@ private:
     [[nodiscard]] std::vector<int> poolAboveBottom() const;
 
     // Pairs a group of the top or bottom part and leaves its floaters for the next one.
+    void pairPartGroup(Part part, const std::vector<int>& collected, GroupSetting setting, BoardList& boards);
     void pairOutsideGroup(ScoreGroup group, GroupSetting setting, BoardList& boards);
     // The players who may meet nobody else of the group; outside the median group they
     // leave it and its incoming floaters.
