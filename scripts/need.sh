@@ -11,7 +11,7 @@ need_packages() {
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Missing Debian packages: ${missing[*]}. Run this once as root, or install sudo." >&2
+            echo "Missing Debian packages: ${missing[*]}. Run $0 once as root, or install sudo." >&2
             exit 1
         fi
         sudo=(sudo)
