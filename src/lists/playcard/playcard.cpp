@@ -9,7 +9,7 @@
 #include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/title_lines.hpp"
-#include "store/text/numbers.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/text_names.hpp"
 
 namespace swiss::lists {
@@ -49,8 +49,8 @@ void showTitles(const CardDesk& cards) {
     cards.desk.showLine(cards.titles[1]);
 }
 
-// The first question also takes an empty answer as the way out; a number is rounded before
-// it is judged.
+// The first question also takes an empty answer, or anything that rounds to 0, as the way
+// out; a number is judged as typed, so "-0.4" is asked again.
 std::optional<int> askFirstPlayer(const CardDesk& cards) {
     Desk& desk = cards.desk;
     for (;;) {
@@ -58,12 +58,12 @@ std::optional<int> askFirstPlayer(const CardDesk& cards) {
         showTitles(cards);
         desk.showLine();
         desk.show(desk.text(text::PromptCardPlayer) + "   " + desk.text(text::HintZeroLeaves));
-        const long player = roundHalfEven(numericValue(desk.ask(answerPrompt)));
+        const auto player = valueInRange(desk.ask(answerPrompt), 0, cards.roster.players());
         if (player == 0) {
             return std::nullopt;
         }
-        if (player >= 1 && player <= cards.roster.players()) {
-            return static_cast<int>(player);
+        if (player) {
+            return player;
         }
     }
 }
@@ -103,9 +103,8 @@ std::optional<int> askNextPlayer(const CardDesk& cards, int shown) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const long player = roundHalfEven(numericValue(answer));
-        if (player >= 1 && player <= cards.roster.players()) {
-            return static_cast<int>(player);
+        if (const auto player = valueInRange(answer, 1, cards.roster.players())) {
+            return player;
         }
     }
 }

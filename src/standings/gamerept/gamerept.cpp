@@ -8,7 +8,7 @@
 #include "standings/gamerept/reports.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/title_lines.hpp"
-#include "store/text/numbers.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/text_names.hpp"
 
 namespace swiss::standings {
@@ -62,9 +62,8 @@ std::optional<Report> chooseReport(Run& run) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const double value = numericValue(answer);
-        if (value >= 1 && value <= 2) {
-            return static_cast<Report>(roundHalfEven(value));
+        if (const auto report = valueInRange(answer, 1, 2)) {
+            return static_cast<Report>(*report);
         }
     }
 }
@@ -77,9 +76,8 @@ std::optional<int> askLastPlace(Run& run, int first) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const double last = numericValue(answer);
-        if (last >= first && last <= run.tables.players()) {
-            return static_cast<int>(roundHalfEven(last));
+        if (const auto last = valueInRange(answer, first, run.tables.players())) {
+            return last;
         }
         desk.clearRow(refusalRow);
         desk.show(run.texts()[text::InvalidInput]);
@@ -100,17 +98,15 @@ std::optional<Places> askPlaces(Run& run, const std::string& heading) {
         if (answer == "0") {
             return std::nullopt;
         }
-        // A place is judged as typed and rounded once it fits.
-        const double first = numericValue(answer);
-        if (first < 1 || first > run.tables.players()) {
+        const auto first = valueInRange(answer, 1, run.tables.players());
+        if (!first) {
             continue;
         }
-        const int firstPlace = static_cast<int>(roundHalfEven(first));
-        const auto last = askLastPlace(run, firstPlace);
+        const auto last = askLastPlace(run, *first);
         if (!last) {
             return std::nullopt;
         }
-        return Places{firstPlace, *last};
+        return Places{*first, *last};
     }
 }
 

@@ -1,6 +1,6 @@
 #include "standings/standprt/list_questions.hpp"
 
-#include "store/text/numbers.hpp"
+#include "store/text/answers.hpp"
 #include "store/text/text_names.hpp"
 
 namespace swiss::standings {
@@ -12,15 +12,6 @@ constexpr int titleRow = 10;
 constexpr int titleAnswerRows = 12;  // the hint, the answer and a refusal below them
 constexpr int titleRowsCleared = 4;
 constexpr std::string_view answerPrompt = "       ";
-
-// 1 or 2, rounded; nullopt for any other value.
-std::optional<int> choiceOfTwo(std::string_view answer) {
-    const double value = numericValue(answer);
-    if (value < 1 || value > 2) {
-        return std::nullopt;
-    }
-    return static_cast<int>(roundHalfEven(value));
-}
 
 void clearTitleAnswer(Desk& desk) {
     for (int row = titleAnswerRows; row < titleAnswerRows + titleRowsCleared; ++row) {
@@ -44,7 +35,7 @@ std::optional<ListKind> askListKind(Desk& desk, const TitleLines& titles, TextId
         if (answer == "0") {
             return std::nullopt;
         }
-        if (const auto kind = choiceOfTwo(answer)) {
+        if (const auto kind = valueInRange(answer, 1, 2)) {
             return static_cast<ListKind>(*kind);
         }
     }
@@ -60,7 +51,7 @@ std::optional<ListTitle> askListTitle(Desk& desk, bool gamesPending) {
         if (answer == "0") {
             return std::nullopt;
         }
-        const auto title = choiceOfTwo(answer);
+        const auto title = valueInRange(answer, 1, 2);
         if (title && (*title == static_cast<int>(ListTitle::Interim) || !gamesPending)) {
             return static_cast<ListTitle>(*title);
         }

@@ -219,6 +219,10 @@ std::vector<std::string> StandingsList::printedLines(ListKind kind, int rank) co
             asText(PrinterCode::CondensedOn) + blanks(printedRoundsIndent) + roll.substr(0, printedRoundsWide)};
 }
 
+int StandingsList::printedLinesPerRank(ListKind kind) const {
+    return kind == ListKind::EveryRound && sources_.postedRounds > roundsBesideLine ? 2 : 1;
+}
+
 std::vector<std::string> StandingsList::lines(ListDevice device, ListKind kind, int rank) const {
     switch (device) {
         case ListDevice::Screen:

@@ -46,7 +46,6 @@ public:
     StandingsList(const ScreenTexts& texts, ListSources sources);
 
     [[nodiscard]] int players() const { return static_cast<int>(sources_.ranking.size()); }
-    [[nodiscard]] int postedRounds() const { return sources_.postedRounds; }
 
     // The list title with the round: "Standings after round 5".
     [[nodiscard]] std::string titleWithRound(ListTitle title) const;
@@ -55,6 +54,9 @@ public:
     // Everything of a printed page between the title lines and the first rank.
     [[nodiscard]] std::vector<std::string> printedHeader(ListKind kind, ListTitle title, int page) const;
     [[nodiscard]] std::vector<std::string> lines(ListDevice device, ListKind kind, int rank) const;
+    // The printed lines of every rank: the list with every round puts the rounds on a line of
+    // their own from round 10 on.
+    [[nodiscard]] int printedLinesPerRank(ListKind kind) const;
     // Players on one screen page.
     [[nodiscard]] int screenWindow(ListKind kind) const;
 

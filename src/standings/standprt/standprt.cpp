@@ -13,9 +13,6 @@ namespace {
 constexpr std::string_view listFileStem = "RANGTXT";
 constexpr int copiesLimit = 3;
 constexpr int dialogueRow = 15;
-// From here on the list with every round takes two printed lines per player, and the
-// dialogue counts players per page.
-constexpr int roundsOnOwnLine = 10;
 
 struct Run {
     Desk& desk;
@@ -42,6 +39,8 @@ void print(Run& run, ListKind kind, ListTitle title, const PrintChoice& choice) 
             printer.line(line);
         }
     };
+    // An empty slot is as long as a rank, so the last page is as long as the others.
+    frame.emptySlotLines = run.list.printedLinesPerRank(kind);
     frame.end = {2, kind == ListKind::Short ? FooterCondensed::BeforeEmptyLines : FooterCondensed::Never, false, false};
     frame.footer = ListFooter::standard(run.desk.texts());
     frame.startWidth = wideLineWidth;
@@ -49,7 +48,8 @@ void print(Run& run, ListKind kind, ListTitle title, const PrintChoice& choice) 
 }
 
 PrintDialogue dialogueFor(const Run& run, ListKind kind) {
-    const bool playersPerPage = kind == ListKind::EveryRound && run.list.postedRounds() >= roundsOnOwnLine;
+    // Where a rank takes two lines, the dialogue counts players per page.
+    const bool playersPerPage = run.list.printedLinesPerRank(kind) > 1;
     return {PrintList::Standings, copiesLimit, dialogueRow, playersPerPage ? LinesHalving::Down : LinesHalving::None,
             false};
 }

@@ -121,7 +121,7 @@ void PageFrame::printPage(LinePrinter& printer, int page, int linesPerPage, int&
         if (next <= entryCount) {
             entry(printer, next++);
         } else {
-            printer.endLine();
+            printer.emptyLines(emptySlotLines);
         }
     }
     printPageEnd(printer);

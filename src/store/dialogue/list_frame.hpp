@@ -90,6 +90,9 @@ struct PageFrame {
     int entryCount = 0;
     // Entry 1..entryCount in one slot: one line, two lines, or none.
     std::function<void(LinePrinter& printer, int entry)> entry;
+    // The empty lines of a slot after the last entry: a list whose every entry takes the same
+    // number of lines fills its last page with as many per slot.
+    int emptySlotLines = 1;
     PageEnd end;
     ListFooter footer;
     int startWidth = normalLineWidth;

@@ -189,6 +189,30 @@ TEST_F(MainDeskTest, PairingAsksSystemClubRuleAndColourRule) {
     }
 }
 
+// A text that goes on over a second line reads as one: the continuation of an item that
+// carries its number twice, and a sentence that an empty line cuts in two.
+TEST_F(MainDeskTest, TextsOverTwoLinesReadAsOne) {
+    struct Case {
+        Phase phase;
+        std::vector<std::string> typed;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {Phase::Paired, {"6"}, "Alphabetical pairing list and other   6\nParticipant lists                     6\n"},
+        {Phase::Unpaired, {"9"}, "Edit players and clubs               1\n  and add late entries               1\n"},
+        {Phase::Unpaired,
+         {"1", "1"},
+         "The club rule keeps players of one club from meeting.\n\n"
+         "It holds from a board of your choice on (Enter = 256: off).\n"},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        fresh.setControl(tournament(c.phase, 2));
+        fresh.run(control::mainDeskProgram(), c.typed);
+        EXPECT_NE(fresh.console.transcript().find(c.lines), std::string::npos) << c.lines;
+    }
+}
+
 TEST_F(MainDeskTest, LeavingThePairingSystemChoiceStartsNothing) {
     for (const char* answer : {"0", "", "x"}) {
         DeskFixture fresh;

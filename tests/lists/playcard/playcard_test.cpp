@@ -131,7 +131,8 @@ TEST_F(PlayCardTest, ARefusedNumberOnTheBottomRowShowsTheCardAgainWhole) {
     EXPECT_TRUE(screens.front().starts_with(std::string(31, ' ') + "Open Championship\n"));
 }
 
-TEST_F(PlayCardTest, AnswersAreRoundedBeforeTheyAreJudged) {
+// Eight players: a number is judged as typed, and rounded only once it names a player.
+TEST_F(PlayCardTest, AnswersAreJudgedBeforeTheyAreRounded) {
     struct Case {
         std::vector<std::string> typed;
         std::string lastCard;  // the number line of the last card shown, empty for none
@@ -140,10 +141,14 @@ TEST_F(PlayCardTest, AnswersAreRoundedBeforeTheyAreJudged) {
         {{"0"}, ""},
         {{""}, ""},
         {{"0.4"}, ""},  // rounds to 0, the way out
+        {{"-0.4", "0"}, ""},
+        {{"8.4", "0"}, ""},
+        {{"0.6", "0"}, "Number:  1 "},
         {{"-1", "8.6", "7.6", "0"}, "Number:  8 "},
-        {{"8.4", "0"}, "Number:  8 "},
-        {{"2", "0.6", "0"}, "Number:  1 "},
-        {{"2", "x", "8.5", "0"}, "Number:  8 "},
+        {{"2", "0.6", "0"}, "Number:  2 "},
+        {{"2", "-0.4", "0"}, "Number:  2 "},
+        {{"2", "8.4", "0"}, "Number:  2 "},
+        {{"2", "x", "7.5", "0"}, "Number:  8 "},
         {{"2", "", "0"}, "Number:  2 "},  // only the first question takes Enter as the way out
     };
     for (const Case& c : cases) {
@@ -151,11 +156,12 @@ TEST_F(PlayCardTest, AnswersAreRoundedBeforeTheyAreJudged) {
         Slot slot = fresh.slot();
         testing::writeTournament(slot, testing::smallPostedTournament());
         const Ending ending = fresh.run(lists::playCardProgram(), c.typed);
-        EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed.front();
-        EXPECT_EQ(fresh.console.linesLeft(), 0U) << c.typed.front();
+        EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed.front() << " " << c.typed.back();
+        EXPECT_EQ(fresh.console.linesLeft(), 0U) << c.typed.front() << " " << c.typed.back();
         const std::string transcript = fresh.console.transcript();
         const auto shown = transcript.rfind("Number: ");
-        EXPECT_EQ(shown == std::string::npos ? "" : transcript.substr(shown, 11), c.lastCard) << c.typed.front();
+        EXPECT_EQ(shown == std::string::npos ? "" : transcript.substr(shown, 11), c.lastCard)
+            << c.typed.front() << " " << c.typed.back();
     }
 }
 

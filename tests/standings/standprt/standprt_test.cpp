@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "store/records/print_parameters.hpp"
 #include "store/records/standings_file.hpp"
 #include "store/text/numbers.hpp"
@@ -196,6 +198,34 @@ TEST(StandPrt, FromRoundTenThePrinterCountsPlayersPerPage) {
     EXPECT_NE(paper.find("   1. Alder                 IM " + leftAligned("Rook Club", 18) + "\n" +
                          std::string(26, ' ') + " W+  2 B+  3 W?  4"),
               std::string::npos);
+}
+
+// The lines of each printed page, the pages cut at their form feeds.
+std::vector<int> linesPerPrintedPage(const std::string& paper) {
+    std::vector<int> pages;
+    std::size_t start = 0;
+    for (std::size_t feed = paper.find('\f'); feed != std::string::npos; feed = paper.find('\f', start)) {
+        pages.push_back(static_cast<int>(
+            std::count(paper.begin() + static_cast<long>(start), paper.begin() + static_cast<long>(feed), '\n')));
+        start = feed + 1;
+    }
+    return pages;
+}
+
+// Three players a page, so the second page holds one rank and two empty slots; an empty
+// slot takes as many lines as a rank, whichever form the rounds take.
+TEST(StandPrt, TheLastPrintedPageIsAsLongAsTheOthers) {
+    for (const int rounds : {9, 10, 14}) {
+        DeskFixture desk;
+        fourPlayersOn(desk, OutputDevice::Printer);
+        ControlRecord control = desk.control();
+        control.postedRounds = rounds;
+        desk.setControl(control);
+        desk.run(standPrtProgram(), {"1", "1", "", "3", "0"});
+        const std::vector<int> pages = linesPerPrintedPage(desk.printer.paper());
+        ASSERT_EQ(pages.size(), 2U) << rounds;
+        EXPECT_EQ(pages[1], pages[0]) << rounds;
+    }
 }
 
 // A stored 1 halves to 0; a page then still holds one player, so the list ends.
