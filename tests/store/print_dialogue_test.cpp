@@ -79,14 +79,14 @@ TEST(PrintDialogueTest, ShowsTheQuestionsAtTheirRowsAndBlanksARefusedValue) {
     ask(fixture, {PrintList::PendingGames, 3, 7}, 1, 50, {"9", "3", "131", "40"});
     const ScreenConsole& screen = fixture.console;
     EXPECT_EQ(screen.row(7), "Number of copies (0 = cancel):");
-    EXPECT_EQ(screen.row(9), "Present value =  1    Maximum = 3  3");
+    EXPECT_EQ(screen.row(9), "Present value =  1    Maximum =3   3");
     EXPECT_EQ(screen.row(12), "Lines (players) per page:");
-    EXPECT_EQ(screen.row(14), "Present value =  50    Maximum = 130 40");
+    EXPECT_EQ(screen.row(14), "Present value =  50    Maximum =130  40");
 
     DeskFixture lower;
     ask(lower, {PrintList::Standings, 3, 15, LinesHalving::Down}, 1, 50, {"", ""});
     EXPECT_EQ(lower.console.row(15), "Number of copies (0 = cancel):");
-    EXPECT_EQ(lower.console.row(22), "Present value =  25    Maximum = 130");
+    EXPECT_EQ(lower.console.row(22), "Present value =  25    Maximum =130");
 }
 
 TEST(PrintDialogueTest, ZeroAtTheCopiesQuestionLeavesWithoutWritingButEnterRewrites) {

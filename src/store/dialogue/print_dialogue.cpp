@@ -28,10 +28,8 @@ struct Settled {
     std::optional<int> value;
 };
 
-// " = 3  " and " = 130 ": the limit reads like the present value beside it, and the hint
-// keeps the width it always had, so the answer stays in its column.
 std::string limitHint(int limit) {
-    return " = " + std::to_string(limit) + (limit < 10 ? "  " : " ");
+    return " =" + std::to_string(limit) + (limit < 10 ? "   " : "  ");
 }
 
 std::string valueLine(Desk& desk, const Question& question) {

@@ -84,7 +84,7 @@ Please report any error in this list to the tournament director at once.
 TEST_F(OrderPrtTest, AfterFourteenRoundsEveryPlayerTakesTwoLines) {
     testing::longTournament().write(desk.slot());
     EXPECT_EQ(run({"1", "", "", "0"}).successor, Program::MainDesk);
-    EXPECT_NE(desk.console.transcript().find("Present value =  25    Maximum = 130"), std::string::npos);
+    EXPECT_NE(desk.console.transcript().find("Present value =  25    Maximum =130"), std::string::npos);
     EXPECT_EQ(storedLines(), 50);
     const std::string printed = paper();
     EXPECT_NE(printed.find("\n" + std::string(20, ' ') + "<14>Standings<20>   after round 14\n" + std::string(10, ' ') +
@@ -117,7 +117,7 @@ TEST_F(OrderPrtTest, FromTheTenthRoundTheRoundsStandUnderThePlayerAndLinesCountP
     writePrintParameters(slot, parameters);
     // The stored 51 shows as 25 players a page, and Enter stores twice that.
     EXPECT_EQ(run({"1", "", "", "0"}).successor, Program::MainDesk);
-    EXPECT_NE(desk.console.transcript().find("Present value =  25    Maximum = 130"), std::string::npos);
+    EXPECT_NE(desk.console.transcript().find("Present value =  25    Maximum =130"), std::string::npos);
     EXPECT_EQ(storedLines(), 50);
     std::string printed = paper();
     EXPECT_EQ(occurrences(printed, "<12>"), 1U);
