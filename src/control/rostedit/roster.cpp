@@ -196,6 +196,9 @@ RosterFiles withoutPlayer(RosterFiles files, int player) {
     for (BoardFile& board : files.boards) {
         renumberBoards(board.records, player, rounds > 0 ? control.boardsOf(rounds) : 0);
     }
+    if (files.draft) {
+        files.draft = renumberedDraft(*files.draft, [player](int number) { return renumbered(number, player); });
+    }
     control.playerCount = oldCount - 1;
     control.activePlayers = activeCount(files.status.flags);
     return files;

@@ -9,6 +9,7 @@
 #include "store/records/pending_list.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
+#include "store/records/result_draft.hpp"
 
 namespace swiss::control {
 
@@ -56,6 +57,7 @@ struct RosterFiles {
     std::vector<MasterFile> masters;
     std::optional<std::vector<PendingEntry>> pending;  // HANGP, while the control record counts entries
     std::vector<BoardFile> boards;                     // PAIRS and SCORES, once a round is posted
+    std::optional<ResultDraft> draft;                  // results typed for a pairing not kept
 };
 
 // The master files in the order a removal takes them, each with its freed record and counter.
@@ -80,7 +82,7 @@ void setStatus(StatusFiles& files, int player, bool withdrawn, char letter);
 bool hasMetAnyone(const StatusFiles& files, int player);
 
 // The slot without the player: every later player one number down, every stored number
-// above his lowered, every counter at or above him lowered.
+// above his lowered, every counter at or above him lowered, a result typed for his game gone.
 RosterFiles withoutPlayer(RosterFiles files, int player);
 
 }  // namespace swiss::control

@@ -7,6 +7,7 @@
 #include "prepare/lineup/ranking.hpp"
 #include "store/platform/files.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/result_draft.hpp"
 
 namespace swiss::prepare {
 namespace {
@@ -41,6 +42,18 @@ std::vector<long> renumbered(const std::vector<long>& old, const std::vector<int
     return result;
 }
 
+// The new number of each old one, 0 for a player left out of the starting list.
+NewPlayerNumber newNumbers(const std::vector<int>& newToOld, int oldCount) {
+    std::vector<int> oldToNew(static_cast<std::size_t>(oldCount) + 1, 0);
+    for (std::size_t i = 0; i < newToOld.size(); ++i) {
+        oldToNew[static_cast<std::size_t>(newToOld[i])] = static_cast<int>(i) + 1;
+    }
+    return [oldToNew](int old) {
+        return old >= 1 && static_cast<std::size_t>(old) < oldToNew.size() ? oldToNew[static_cast<std::size_t>(old)]
+                                                                           : 0;
+    };
+}
+
 RecordFile freshHistories(RecordFile old, int count) {
     for (int p = 1; p <= count; ++p) {
         old.set(p, GameHistory::fresh().record());
@@ -63,6 +76,7 @@ struct PlayerFiles {
     std::vector<long> status;
     std::map<std::string_view, RecordFile> masters;  // by base name
     RecordFile histories;
+    std::optional<ResultDraft> draft;
 
     [[nodiscard]] const RecordFile& master(const RecordLayout& layout) const { return masters.at(layout.base); }
 };
@@ -72,7 +86,8 @@ PlayerFiles readPlayerFiles(const Slot& slot, int count) {
                       readColumn(slot, Column::ClubCode, count),
                       readColumn(slot, Column::Status, count),
                       {},
-                      readRecordFile(slot, historiesFile)};
+                      readRecordFile(slot, historiesFile),
+                      storedResultDraft(slot)};
     for (const RecordLayout* layout : masterFiles) {
         files.masters.emplace(layout->base, readRecordFile(slot, *layout));
     }
@@ -119,6 +134,9 @@ void buildStartingList(Slot& slot, ControlRecord& control) {
     }
     put(historiesFile.base, freshHistories(files.histories, taking).content());
     put(columnBase(Column::PairingOrder), columnText(numbering(order.size())));
+    if (files.draft) {
+        put(resultDraftBase, formatResultDraft(renumberedDraft(*files.draft, newNumbers(order, count))));
+    }
 
     control.playerCount = taking;
     control.activePlayers = taking;

@@ -23,9 +23,33 @@ std::string formatResultDraft(const ResultDraft& draft) {
     return text;
 }
 
-ResultDraft readResultDraft(const Slot& slot) {
+ResultDraft renumberedDraft(const ResultDraft& draft, const NewPlayerNumber& newNumber) {
+    ResultDraft renumbered{draft.round, {}};
+    // 0 on a board is the bye's missing opponent, which no renumbering gives a number.
+    const auto carried = [&](int player) { return player == 0 ? 0 : newNumber(player); };
+    for (BoardRecord board : draft.boards) {
+        const int white = carried(board.white);
+        const int black = carried(board.black);
+        if ((white == 0 && board.white != 0) || (black == 0 && board.black != 0)) {
+            continue;
+        }
+        board.white = white;
+        board.black = black;
+        renumbered.boards.push_back(board);
+    }
+    return renumbered;
+}
+
+std::optional<ResultDraft> storedResultDraft(const Slot& slot) {
     const auto content = slot.read(resultDraftBase);
-    return content ? parseResultDraft(*content, slot.fileName(resultDraftBase)) : ResultDraft{};
+    if (!content) {
+        return std::nullopt;
+    }
+    return parseResultDraft(*content, slot.fileName(resultDraftBase));
+}
+
+ResultDraft readResultDraft(const Slot& slot) {
+    return storedResultDraft(slot).value_or(ResultDraft{});
 }
 
 }  // namespace swiss

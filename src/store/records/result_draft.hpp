@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,16 @@ struct ResultDraft {
 ResultDraft parseResultDraft(std::string_view content, const std::string& file);
 std::string formatResultDraft(const ResultDraft& draft);
 
+// What each old player number becomes when the players are numbered anew; 0 for a player
+// who leaves the tournament.
+using NewPlayerNumber = std::function<int(int)>;
+
+// A typed result belongs to the two players of its game, not to their numbers: it follows
+// them to their new numbers, and goes when one of them leaves.
+ResultDraft renumberedDraft(const ResultDraft& draft, const NewPlayerNumber& newNumber);
+
+// Nothing when the slot has no draft.
+std::optional<ResultDraft> storedResultDraft(const Slot& slot);
 // An empty draft when there is none.
 ResultDraft readResultDraft(const Slot& slot);
 

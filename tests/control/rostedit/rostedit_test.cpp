@@ -5,6 +5,7 @@
 #include "control/rostedit/rostedit.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/record_file.hpp"
+#include "store/records/result_draft.hpp"
 #include "store/records/sequential.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
@@ -303,6 +304,28 @@ TEST(RostEditRemoval, AFlagChangeAfterARemovalKeepsEveryFlagWithItsPlayer) {
     EXPECT_EQ(opponentOf(desk, 8, 2), "  5");
     EXPECT_EQ(desk.control().playerCount, 9);
     EXPECT_EQ(desk.control().activePlayers, 7);
+}
+
+// Results typed for a pairing that was discarded stay with the two players who played the
+// game; a result of the removed player's game goes with him, and a slot without a draft
+// gets none.
+TEST(RostEditRemoval, TypedResultsFollowTheirPlayers) {
+    const std::vector<BoardRecord> typed = {
+        {'N', 1, 10, "2   "}, {'N', 3, 9, "1   "}, {'N', 8, 6, "0FF "}, {'N', 4, 2, "1   "}};
+    const std::vector<BoardRecord> kept = {{'N', 1, 9, "2   "}, {'N', 7, 5, "0FF "}, {'N', 3, 2, "1   "}};
+    for (const bool drafted : {true, false}) {
+        SCOPED_TRACE(drafted);
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        if (drafted) {
+            desk.putFile("RESDRAFT.TN1", formatResultDraft({3, typed}));
+        }
+        runEditor(desk, {"3", "D", "Y", "0"});
+        EXPECT_EQ(desk.slot().has(resultDraftBase), drafted);
+        if (drafted) {
+            EXPECT_EQ(desk.file("RESDRAFT.TN1"), formatResultDraft({3, kept}));
+        }
+    }
 }
 
 TEST(RostEditRemoval, AFailedCommitLeavesEveryFileAsItWas) {

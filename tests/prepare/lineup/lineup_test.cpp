@@ -4,6 +4,7 @@
 
 #include "prepare/lineup/route.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/result_draft.hpp"
 #include "store/text/numbers.hpp"
 #include "support/desk_fixture.hpp"
 
@@ -142,6 +143,21 @@ TEST_F(StartingListTest, RenumbersEveryPlayerFileIntoTheStartingList) {
     const RecordFile histories = readRecordFile(desk.slot(), historiesFile);
     EXPECT_EQ(histories.count(), 4);
     EXPECT_EQ(histories.record(4), GameHistory::fresh().record());
+}
+
+// Results typed for a discarded pairing of round 1 follow their players into the new
+// numbers (Bruno 1 becomes 3, Abel 3 becomes 2, Dana 4 becomes 1, Emil 5 becomes 4); the
+// bye of Cleo, who no longer takes part, leaves with her.
+TEST_F(StartingListTest, TypedResultsFollowTheirPlayersIntoTheStartingList) {
+    desk.putFile("RESDRAFT.TN1",
+                 formatResultDraft({1, {{'N', 1, 4, "2   "}, {'N', 3, 5, "0FF "}, {'N', 2, 0, "2   "}}}));
+    (void)desk.run(lineupProgram(), {});
+    EXPECT_EQ(desk.file("RESDRAFT.TN1"), formatResultDraft({1, {{'N', 3, 1, "2   "}, {'N', 2, 4, "0FF "}}}));
+}
+
+TEST_F(StartingListTest, NoDraftIsMadeWhereNoneWasTyped) {
+    (void)desk.run(lineupProgram(), {});
+    EXPECT_FALSE(desk.slot().has(resultDraftBase));
 }
 
 TEST_F(StartingListTest, EveryPlayerWithdrawnLeavesAnEmptyTournament) {
