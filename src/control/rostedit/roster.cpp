@@ -148,6 +148,12 @@ std::vector<Column> shiftedColumns(int postedRounds) {
     return columns;
 }
 
+int boardsToRenumber(const RecordLayout& file, const ControlRecord& control) {
+    const int rounds = postedRounds(control);
+    const int posted = control.boardsOf(rounds);
+    return file.base == pairsFile.base ? std::max(posted, control.boardsOf(rounds + 1)) : posted;
+}
+
 int activeCount(const std::vector<long>& flags) {
     return static_cast<int>(std::count_if(flags.begin(), flags.end(), takesPart));
 }
@@ -194,7 +200,7 @@ RosterFiles withoutPlayer(RosterFiles files, int player) {
         lowerPendingPlayers(*files.pending, player);
     }
     for (BoardFile& board : files.boards) {
-        renumberBoards(board.records, player, rounds > 0 ? control.boardsOf(rounds) : 0);
+        renumberBoards(board.records, player, boardsToRenumber(board.layout, control));
     }
     if (files.draft) {
         files.draft = renumberedDraft(*files.draft, [player](int number) { return renumbered(number, player); });

@@ -56,7 +56,7 @@ struct RosterFiles {
     std::optional<std::vector<float>> colourTieBreak;           // once a round is posted
     std::vector<MasterFile> masters;
     std::optional<std::vector<PendingEntry>> pending;  // HANGP, while the control record counts entries
-    std::vector<BoardFile> boards;                     // PAIRS and SCORES, once a round is posted
+    std::vector<BoardFile> boards;                     // PAIRS and SCORES, where they hold boards
     std::optional<ResultDraft> draft;                  // results typed for a pairing not kept
 };
 
@@ -66,6 +66,11 @@ const std::vector<MasterRule>& masterRules();
 // The columns a removal shifts besides the status flags: the player's own ones always, the
 // derived ones only once a round is posted (before that they hold nothing of his).
 std::vector<Column> shiftedColumns(int postedRounds);
+
+// How many boards of a board file hold player numbers: SCORES those of the posted round,
+// PAIRS also those of a pairing of the next round that was discarded or left incomplete,
+// which the manual pairing loads again.
+int boardsToRenumber(const RecordLayout& file, const ControlRecord& control);
 
 // A player takes part while his status flag is 0; every other value keeps him unpaired.
 inline bool takesPart(long flag) {

@@ -26,11 +26,9 @@ std::vector<MasterFile> readMasterFiles(const Slot& slot) {
 
 std::vector<BoardFile> readBoardFiles(const Slot& slot, const ControlRecord& control) {
     std::vector<BoardFile> boards;
-    if (control.postedRounds > 0) {
-        for (const RecordLayout& layout : {pairsFile, scoresFile}) {
-            if (slot.has(layout.base)) {
-                boards.push_back({layout, readRecordFile(slot, layout)});
-            }
+    for (const RecordLayout& layout : {pairsFile, scoresFile}) {
+        if (boardsToRenumber(layout, control) > 0 && slot.has(layout.base)) {
+            boards.push_back({layout, readRecordFile(slot, layout)});
         }
     }
     return boards;

@@ -306,6 +306,54 @@ TEST(RostEditRemoval, AFlagChangeAfterARemovalKeepsEveryFlagWithItsPlayer) {
     EXPECT_EQ(desk.control().activePlayers, 7);
 }
 
+// A pairing of the next round that was discarded or left incomplete is loaded again by the
+// manual pairing, so its boards follow the players too, beside those of the posted round.
+TEST(RostEditRemoval, APairingOfTheNextRoundIsRenumbered) {
+    struct Case {
+        int posted;
+        int nextBoards;
+        std::vector<BoardRecord> pairs;  // records 1.. of PAIRS
+        std::vector<std::pair<int, int>> renumbered;
+    };
+    const auto board = [](int white, int black) { return BoardRecord{'N', white, black, "    "}; };
+    const std::vector<Case> cases = {
+        {0,
+         5,
+         {board(1, 6), board(7, 2), board(3, 8), board(9, 4), board(10, 0)},
+         {{1, 5}, {6, 2}, {0, 7}, {8, 3}, {9, 0}}},
+        // Three boards of round 3 over the last two of round 2.
+        {2,
+         3,
+         {board(1, 10), board(3, 9), board(8, 6), board(9, 6), board(3, 0)},
+         {{1, 9}, {0, 8}, {7, 5}, {8, 5}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.posted);
+        DeskFixture desk;
+        if (c.posted == 0) {
+            Tournament::enter(desk, 10, {5});
+        } else {
+            Tournament::afterTwoRounds(desk);
+        }
+        RecordFile pairs(pairsFile.length, pairsFile.filler);
+        for (std::size_t k = 0; k < c.pairs.size(); ++k) {
+            pairs.set(static_cast<int>(k + 1), c.pairs[k].text());
+        }
+        Slot slot = desk.slot();
+        writeRecordFile(slot, pairsFile, pairs);
+        ControlRecord control = desk.control();
+        control.setBoards(c.posted + 1, c.nextBoards);
+        desk.setControl(control);
+        runEditor(desk, {"3", "D", "Y", "0"});
+        const RecordFile after = records(desk, pairsFile);
+        for (std::size_t k = 0; k < c.renumbered.size(); ++k) {
+            const int record = static_cast<int>(k + 1);
+            const auto [white, black] = c.renumbered[k];
+            EXPECT_EQ(after.record(record), board(white, black).text()) << record;
+        }
+    }
+}
+
 // Results typed for a pairing that was discarded stay with the two players who played the
 // game; a result of the removed player's game goes with him, and a slot without a draft
 // gets none.
