@@ -87,7 +87,7 @@ void editResultKey(TitleEditor& editor, ResultKeys keys, ResultKey which) {
                 desk.showLine(editor.text(text::ResultKeyReserved));
                 break;
             case KeyRefusal::None:
-                keys[which] = key;
+                keys[which] = keptResultKey(key);
                 writeResultKeys(editor.slot, keys);
                 return;
         }

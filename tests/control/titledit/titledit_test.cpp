@@ -55,18 +55,33 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
     struct Case {
         std::string typed;
         std::string refusal;  // empty: taken
+        std::string stored;   // the draw key afterwards
     };
+    // Blanks around a key are not read back, so a key is judged and kept without them.
     const std::vector<Case> cases = {
-        {"FFx", reserved}, {"fF", reserved},  {"0-0", reserved},   {"1", reserved},  // the White key
-        {"zzz", reserved}, {"ZZZ", reserved}, {"\" \"", reserved}, {"1-0x", tooLong},
-        {"F", ""},         {"0-1", ""},       {"zZz", ""},
+        {"FFx", reserved, "="},
+        {"fF", reserved, "="},
+        {"0-0", reserved, "="},
+        {"1", reserved, "="},  // the White key
+        {"zzz", reserved, "="},
+        {"ZZZ", reserved, "="},
+        {"\" \"", reserved, "="},
+        {"1-0x", tooLong, "="},
+        {"F", "", "F"},
+        {"0-1", "", "0-1"},
+        {"zZz", "", "zZz"},
+        {"\" ff\"", reserved, "="},
+        {"\"1 \"", reserved, "="},
+        {"\" 0-0 \"", reserved, "="},
+        {"\" d \"", "", "d"},
+        {"\" 1-0\"", "", "1-0"},
     };
     for (const Case& c : cases) {
         testing::DeskFixture fresh;
         const Ending ending = fresh.run(control::titlEditProgram(), {"4", c.typed, "", "0"});
         EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed;
         const ResultKeys stored = readResultKeys(fresh.slot());
-        EXPECT_EQ(stored[ResultKey::Draw], c.refusal.empty() ? c.typed : "=") << c.typed;
+        EXPECT_EQ(stored[ResultKey::Draw], c.stored) << c.typed;
         const std::string transcript = fresh.console.transcript();
         EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
         EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;
