@@ -43,8 +43,9 @@ char withdrawnLetter(Desk& desk) {
     return key.empty() ? ' ' : key.front();
 }
 
+// Shown below whatever stands on the screen: a number asked for again keeps the refused one
+// in sight.
 void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
-    desk.clear();
     desk.showLine(titles.shown(1));
     desk.showLine(titles.shown(2));
     desk.showLine(desk.text(text::HeadingPlayerStatus));
@@ -125,7 +126,7 @@ void removePlayer(Desk& desk, Slot& slot, int player) {
 void editPlayer(Desk& desk, Slot& slot, int player) {
     StatusFiles status = readStatusFiles(slot);
     const std::string name = readRecordFile(slot, namesFile).record(player);
-    showPlayer(desk, name, !takesPart(status.flags[static_cast<std::size_t>(player - 1)]));
+    showPlayer(desk, name, status.flags[static_cast<std::size_t>(player - 1)] == withdrawnFlag);
     switch (askAction(desk)) {
         case Action::Remove:
             removePlayer(desk, slot, player);
@@ -154,6 +155,7 @@ Program editRoster(Desk& desk) {
             return Program::MainDesk;
         }
         editPlayer(desk, slot, player);
+        desk.clear();
     }
 }
 

@@ -159,7 +159,7 @@ int activeCount(const std::vector<long>& flags) {
 }
 
 void setStatus(StatusFiles& files, int player, bool withdrawn, char letter) {
-    files.flags[static_cast<std::size_t>(player - 1)] = withdrawn ? 1 : 0;
+    files.flags[static_cast<std::size_t>(player - 1)] = withdrawn ? withdrawnFlag : 0;
     GameHistory history(files.histories.record(player));
     history.setStatus(letter);
     files.histories.set(player, history.record());

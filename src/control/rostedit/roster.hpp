@@ -73,6 +73,9 @@ std::vector<Column> shiftedColumns(int postedRounds);
 int boardsToRenumber(const RecordLayout& file, const ControlRecord& control);
 
 // A player takes part while his status flag is 0; every other value keeps him unpaired.
+// The editor itself sets only 0 and the inactive flag, and shows a player as withdrawn only
+// for that flag.
+inline constexpr long withdrawnFlag = 1;
 inline bool takesPart(long flag) {
     return flag == 0;
 }

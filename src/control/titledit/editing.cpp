@@ -65,7 +65,6 @@ void editTitleLine(TitleEditor& editor, int line) {
         }
         desk.clear();
         desk.showLine(editor.texts().withNumber(text::TitleTooLong, static_cast<long>(title.size())));
-        desk.showLine();
     }
 }
 

@@ -93,13 +93,61 @@ TEST(RostEditStatus, OnlyAPlayerNumberOrZeroIsTaken) {
     DeskFixture desk;
     Tournament::afterTwoRounds(desk);
     const auto before = desk.allFiles();
-    runEditor(desk, {"11", "-1", "99999999999999999999", "1.6", "X", "T", "0.4"});
+    runEditor(desk, {"1.6", "X", "T", "11", "-1", "99999999999999999999", "0.4"});
     const std::string shown = desk.console.transcript();
     EXPECT_NE(shown.find(trimmedLine(Tournament::name(2))), std::string::npos) << shown;
     EXPECT_EQ(shown.find(trimmedLine(Tournament::name(1))), std::string::npos);
     EXPECT_EQ(column(desk, Column::Status, 10), (std::vector<long>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(desk.control().activePlayers, 9);
     EXPECT_EQ(desk.file("NAMEN.TN1"), before.at("NAMEN.TN1"));
+}
+
+// Only the inactive flag 1 shows the withdraw key as the present status; any other value,
+// which the player entry may leave, shows the take-part key.
+TEST(RostEditStatus, OnlyFlagOneShowsAsWithdrawn) {
+    struct Case {
+        long flag;
+        std::string shown;
+    };
+    for (const Case& c : {Case{1, "R"}, Case{2, "T"}, Case{-1, "T"}, Case{0, "T"}}) {
+        SCOPED_TRACE(c.flag);
+        DeskFixture desk;
+        Tournament::enter(desk, 4);
+        desk.putFile("BASIS25.TN1", columnText(std::vector<long>{0, c.flag, 0, 0}));
+        runEditor(desk, {"2", "T", "0"});
+        EXPECT_TRUE(
+            testing::hasLine(desk.console.transcript(), text(desk, text::LabelPresentStatus) + "    " + c.shown))
+            << desk.console.transcript();
+    }
+}
+
+// A number that is asked for again shows the main screen once more below the first; only
+// after an action, done or refused, does the screen start afresh.
+TEST(RostEditStatus, TheMainScreenIsClearedOnlyAfterAnAction) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::size_t headings;  // on the last screen
+    };
+    const std::vector<Case> cases = {
+        {{"11", "0"}, 2},
+        {{"-1", "11", "0"}, 3},
+        {{"2", "R", "0"}, 1},
+        {{"1", "D", "", "0"}, 1},  // refused: player 1 has played
+        {{"3", "D", "N", "", "0"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.front() + " " + c.typed[1]);
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        runEditor(desk, c.typed);
+        const std::string screen = desk.console.screen();
+        const std::string heading = text(desk, text::HeadingPlayerStatus);
+        std::size_t headings = 0;
+        for (auto at = screen.find(heading); at != std::string::npos; at = screen.find(heading, at + 1)) {
+            ++headings;
+        }
+        EXPECT_EQ(headings, c.headings) << screen;
+    }
 }
 
 std::vector<long> valuesWithout(Column c, int players, int removed) {

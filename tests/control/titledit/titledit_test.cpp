@@ -38,7 +38,11 @@ TEST_F(TitlEditTest, ATitleLineIsStoredCentredAndAnEmptyAnswerKeepsIt) {
 
 TEST_F(TitlEditTest, ATitleBeyondSeventyNineCharactersIsAskedForAgain) {
     run({"2", std::string(80, 'x'), std::string(79, 'y'), "0"});
-    EXPECT_TRUE(hasLine(desk.console.transcript(), "The title has  80 characters, which is too long (at most 79)."));
+    // The refusal heads a cleared screen, and the request follows on the next line.
+    EXPECT_NE(desk.console.transcript().find(
+                  "----\nThe title has  80 characters, which is too long (at most 79).\nPresent title line:\n"),
+              std::string::npos)
+        << desk.console.transcript();
     EXPECT_EQ(titles().shown(2), std::string(79, 'y'));
 }
 
