@@ -96,7 +96,6 @@ void waitForEnter(Desk& desk) {
 }
 
 void waitAfterRefusal(Desk& desk) {
-    desk.showLine();
     desk.showLine(desk.text(text::CannotRemovePlayed));
     waitForEnter(desk);
 }
@@ -108,18 +107,17 @@ bool confirmRemoval(Desk& desk) {
     return isKey(desk.texts(), answer, keys::yes);
 }
 
-// Everything is read, and the refusal decided, before the question; nothing is written
-// unless the director confirms.
+// Everything is read before the question, so that a file that cannot serve ends the editor
+// before the director commits himself; nothing is written unless he confirms and the player
+// has played nobody.
 void removePlayer(Desk& desk, Slot& slot, int player) {
     const RosterFiles files = readRosterFiles(slot);
-    if (hasMetAnyone(files.status, player)) {
-        waitAfterRefusal(desk);
-        return;
-    }
-    if (confirmRemoval(desk)) {
-        commitRoster(slot, withoutPlayer(files, player));
-    } else {
+    if (!confirmRemoval(desk)) {
         waitForEnter(desk);
+    } else if (hasMetAnyone(files.status, player)) {
+        waitAfterRefusal(desk);
+    } else {
+        commitRoster(slot, withoutPlayer(files, player));
     }
 }
 

@@ -132,7 +132,7 @@ TEST(RostEditStatus, TheMainScreenIsClearedOnlyAfterAnAction) {
         {{"11", "0"}, 2},
         {{"-1", "11", "0"}, 3},
         {{"2", "R", "0"}, 1},
-        {{"1", "D", "", "0"}, 1},  // refused: player 1 has played
+        {{"1", "D", "Y", "", "0"}, 1},  // refused: player 1 has played
         {{"3", "D", "N", "", "0"}, 1},
     };
     for (const Case& c : cases) {
@@ -305,7 +305,8 @@ TEST(RostEditRemoval, RemovingTheLastPlayerMovesNobody) {
 }
 
 // Neither a player who had an opponent nor one whom somebody's history names as opponent
-// can go; and nobody goes when the director answers no. Each ends with Enter awaited.
+// can go, which the director is told once he has confirmed; and nobody goes when he answers
+// no. Each ends with Enter awaited.
 TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
     struct Case {
         std::string player;
@@ -314,8 +315,8 @@ TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
         bool refused;
     };
     const std::vector<Case> cases = {
-        {"1", false, {""}, true},
-        {"3", true, {""}, true},
+        {"1", false, {"Y", ""}, true},
+        {"3", true, {"y", ""}, true},
         {"3", false, {"N", ""}, false},
     };
     for (const Case& c : cases) {
@@ -337,7 +338,8 @@ TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
         runEditor(desk, typed);
         EXPECT_EQ(desk.allFiles(), before);
         const std::string transcript = desk.console.transcript();
-        EXPECT_EQ(transcript.find(text(desk, text::CannotRemovePlayed)) != std::string::npos, c.refused);
+        const std::string refusal = c.answers.front() + "\n" + text(desk, text::CannotRemovePlayed) + "\n";
+        EXPECT_EQ(transcript.find(refusal) != std::string::npos, c.refused) << transcript;
         EXPECT_NE(transcript.find(text(desk, text::PressEnter)), std::string::npos);
     }
 }
