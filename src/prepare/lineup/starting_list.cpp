@@ -6,6 +6,7 @@
 #include "prepare/lineup/player_reads.hpp"
 #include "prepare/lineup/ranking.hpp"
 #include "store/platform/files.hpp"
+#include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/result_draft.hpp"
 
@@ -76,22 +77,43 @@ struct PlayerFiles {
     std::vector<long> status;
     std::map<std::string_view, RecordFile> masters;  // by base name
     RecordFile histories;
+    // A pairing of round 1 that was discarded, which the manual pairing may load again, and
+    // the results typed for it.
+    std::optional<RecordFile> pairs;
     std::optional<ResultDraft> draft;
 
     [[nodiscard]] const RecordFile& master(const RecordLayout& layout) const { return masters.at(layout.base); }
 };
 
-PlayerFiles readPlayerFiles(const Slot& slot, int count) {
+PlayerFiles readPlayerFiles(const Slot& slot, const ControlRecord& control) {
+    const int count = control.playerCount;
     PlayerFiles files{readColumn(slot, Column::NationalRating, count),
                       readColumn(slot, Column::ClubCode, count),
                       readColumn(slot, Column::Status, count),
                       {},
                       readRecordFile(slot, historiesFile),
+                      std::nullopt,
                       storedResultDraft(slot)};
+    if (control.boardsOf(1) > 0 && slot.has(pairsFile.base)) {
+        files.pairs = readRecordFile(slot, pairsFile);
+    }
     for (const RecordLayout* layout : masterFiles) {
         files.masters.emplace(layout->base, readRecordFile(slot, *layout));
     }
     return files;
+}
+
+// The files that name players by number on boards: they keep naming the same players.
+template <typename Put>
+void putRenumberedGames(const Put& put, const PlayerFiles& files, int boards, const NewPlayerNumber& newNumber) {
+    if (files.pairs) {
+        RecordFile pairs = *files.pairs;
+        renumberBoards(pairs, boards, newNumber);
+        put(pairsFile.base, pairs.content());
+    }
+    if (files.draft) {
+        put(resultDraftBase, formatResultDraft(renumberedDraft(*files.draft, newNumber)));
+    }
 }
 
 Entrants entrantsOf(const PlayerFiles& files, int count) {
@@ -114,7 +136,7 @@ std::vector<int> startingOrder(const Entrants& entrants) {
 
 void buildStartingList(Slot& slot, ControlRecord& control) {
     const int count = control.playerCount;
-    const PlayerFiles files = readPlayerFiles(slot, count);
+    const PlayerFiles files = readPlayerFiles(slot, control);
     const std::vector<int> order = startingOrder(entrantsOf(files, count));
     const auto taking = static_cast<int>(order.size());
 
@@ -134,9 +156,7 @@ void buildStartingList(Slot& slot, ControlRecord& control) {
     }
     put(historiesFile.base, freshHistories(files.histories, taking).content());
     put(columnBase(Column::PairingOrder), columnText(numbering(order.size())));
-    if (files.draft) {
-        put(resultDraftBase, formatResultDraft(renumberedDraft(*files.draft, newNumbers(order, count))));
-    }
+    putRenumberedGames(put, files, control.boardsOf(1), newNumbers(order, count));
 
     control.playerCount = taking;
     control.activePlayers = taking;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +25,6 @@ struct ResultDraft {
 // is error 13 naming the file.
 ResultDraft parseResultDraft(std::string_view content, const std::string& file);
 std::string formatResultDraft(const ResultDraft& draft);
-
-// What each old player number becomes when the players are numbered anew; 0 for a player
-// who leaves the tournament.
-using NewPlayerNumber = std::function<int(int)>;
 
 // A typed result belongs to the two players of its game, not to their numbers: it follows
 // them to their new numbers, and goes when one of them leaves.

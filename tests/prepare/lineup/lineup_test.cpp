@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "prepare/lineup/route.hpp"
+#include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/result_draft.hpp"
 #include "store/text/numbers.hpp"
@@ -153,6 +154,32 @@ TEST_F(StartingListTest, TypedResultsFollowTheirPlayersIntoTheStartingList) {
                  formatResultDraft({1, {{'N', 1, 4, "2   "}, {'N', 3, 5, "0FF "}, {'N', 2, 0, "2   "}}}));
     (void)desk.run(lineupProgram(), {});
     EXPECT_EQ(desk.file("RESDRAFT.TN1"), formatResultDraft({1, {{'N', 3, 1, "2   "}, {'N', 2, 4, "0FF "}}}));
+}
+
+// The manual pairing loads a discarded pairing of round 1 again, and the results typed for
+// it are taken up board by board for the same two players: so its boards follow their
+// players as the typed results do. An empty board and the records beyond the board count
+// stay as they were.
+TEST_F(StartingListTest, ADiscardedPairingFollowsItsPlayersIntoTheStartingList) {
+    const std::string emptyBoard = "/" + std::string(10, ' ');
+    const auto board = [](int white, int black) { return BoardRecord{'N', white, black, "    "}.text(); };
+    RecordFile pairs(pairsFile.length, pairsFile.filler);
+    for (const auto& [k, record] : {std::pair{1, board(1, 4)}, std::pair{2, board(3, 2)}, std::pair{3, emptyBoard},
+                                    std::pair{4, board(5, 0)}, std::pair{5, board(1, 3)}}) {
+        pairs.set(k, record);
+    }
+    Slot slot = desk.slot();
+    writeRecordFile(slot, pairsFile, pairs);
+    ControlRecord control = desk.control();
+    control.setBoards(1, 4);
+    desk.setControl(control);
+    (void)desk.run(lineupProgram(), {});
+    const RecordFile after = readRecordFile(desk.slot(), pairsFile);
+    EXPECT_EQ(after.record(1), board(3, 1));
+    EXPECT_EQ(after.record(2), board(2, 0));
+    EXPECT_EQ(after.record(3), emptyBoard);
+    EXPECT_EQ(after.record(4), board(4, 0));
+    EXPECT_EQ(after.record(5), board(1, 3));
 }
 
 TEST_F(StartingListTest, NoDraftIsMadeWhereNoneWasTyped) {
