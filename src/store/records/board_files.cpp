@@ -31,14 +31,18 @@ std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, 
     return boards;
 }
 
-void renumberBoards(RecordFile& file, int boards, const NewPlayerNumber& newNumber) {
+BoardRecord renumberedBoard(BoardRecord board, const NewPlayerNumber& newNumber) {
     const auto carried = [&](int player) { return player == 0 ? 0 : newNumber(player); };
+    board.white = carried(board.white);
+    board.black = carried(board.black);
+    return board;
+}
+
+void renumberBoards(RecordFile& file, int boards, const NewPlayerNumber& newNumber) {
     const int present = std::min(boards, file.count());
     for (int k = 1; k <= present; ++k) {
         const BoardRecord old = BoardRecord::parse(file.record(k));
-        BoardRecord board = old;
-        board.white = carried(old.white);
-        board.black = carried(old.black);
+        const BoardRecord board = renumberedBoard(old, newNumber);
         if (board.white != old.white || board.black != old.black) {
             file.set(k, board.text());
         }

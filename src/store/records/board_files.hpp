@@ -39,9 +39,12 @@ std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, 
 // who leaves the tournament.
 using NewPlayerNumber = std::function<int(int)>;
 
-// Boards 1..boards of a board file with every player at his new number, 0 where he has none;
-// 0, the bye's missing opponent, stays. A board whose numbers stay is left as it is, so that
-// an empty board of the manual pairing keeps its form.
+// The board with both players at their new numbers, 0 for one who has none; 0, the bye's
+// missing opponent, stays 0.
+BoardRecord renumberedBoard(BoardRecord board, const NewPlayerNumber& newNumber);
+
+// Boards 1..boards of a board file renumbered. A board whose numbers stay is left as it is,
+// so that an empty board of the manual pairing keeps its form.
 void renumberBoards(RecordFile& file, int boards, const NewPlayerNumber& newNumber);
 
 }  // namespace swiss

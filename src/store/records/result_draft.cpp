@@ -25,17 +25,12 @@ std::string formatResultDraft(const ResultDraft& draft) {
 
 ResultDraft renumberedDraft(const ResultDraft& draft, const NewPlayerNumber& newNumber) {
     ResultDraft renumbered{draft.round, {}};
-    // 0 on a board is the bye's missing opponent, which no renumbering gives a number.
-    const auto carried = [&](int player) { return player == 0 ? 0 : newNumber(player); };
-    for (BoardRecord board : draft.boards) {
-        const int white = carried(board.white);
-        const int black = carried(board.black);
-        if ((white == 0 && board.white != 0) || (black == 0 && board.black != 0)) {
-            continue;
+    for (const BoardRecord& board : draft.boards) {
+        const BoardRecord moved = renumberedBoard(board, newNumber);
+        const bool playerLeft = (moved.white == 0 && board.white != 0) || (moved.black == 0 && board.black != 0);
+        if (!playerLeft) {
+            renumbered.boards.push_back(moved);
         }
-        board.white = white;
-        board.black = black;
-        renumbered.boards.push_back(board);
     }
     return renumbered;
 }
