@@ -53,7 +53,6 @@ bool administrationAllows(int item, const Standing& s) {
 Choice confirm(Session& session, TextId warning, Program program) {
     session.desk.clear();
     session.showTitles();
-    session.desk.showLine();
     session.desk.showLine(session.text(warning));
     const std::string answer =
         session.desk.ask("<" + session.text(text::YesKey) + "> = " + session.text(text::ConfirmGoAhead));

@@ -43,8 +43,9 @@ char withdrawnLetter(Desk& desk) {
     return key.empty() ? ' ' : key.front();
 }
 
+// Shown below whatever stands on the screen: a number asked for again keeps the refused one
+// in sight.
 void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
-    desk.clear();
     desk.showLine(titles.shown(1));
     desk.showLine(titles.shown(2));
     desk.showLine(desk.text(text::HeadingPlayerStatus));
@@ -95,7 +96,6 @@ void waitForEnter(Desk& desk) {
 }
 
 void waitAfterRefusal(Desk& desk) {
-    desk.showLine();
     desk.showLine(desk.text(text::CannotRemovePlayed));
     waitForEnter(desk);
 }
@@ -107,25 +107,24 @@ bool confirmRemoval(Desk& desk) {
     return isKey(desk.texts(), answer, keys::yes);
 }
 
-// Everything is read, and the refusal decided, before the question; nothing is written
-// unless the director confirms.
+// Everything is read before the question, so that a file that cannot serve ends the editor
+// before the director commits himself; nothing is written unless he confirms and the player
+// has played nobody.
 void removePlayer(Desk& desk, Slot& slot, int player) {
     const RosterFiles files = readRosterFiles(slot);
-    if (hasMetAnyone(files.status, player)) {
-        waitAfterRefusal(desk);
-        return;
-    }
-    if (confirmRemoval(desk)) {
-        commitRoster(slot, withoutPlayer(files, player));
-    } else {
+    if (!confirmRemoval(desk)) {
         waitForEnter(desk);
+    } else if (hasMetAnyone(files.status, player)) {
+        waitAfterRefusal(desk);
+    } else {
+        commitRoster(slot, withoutPlayer(files, player));
     }
 }
 
 void editPlayer(Desk& desk, Slot& slot, int player) {
     StatusFiles status = readStatusFiles(slot);
     const std::string name = readRecordFile(slot, namesFile).record(player);
-    showPlayer(desk, name, !takesPart(status.flags[static_cast<std::size_t>(player - 1)]));
+    showPlayer(desk, name, status.flags[static_cast<std::size_t>(player - 1)] == withdrawnFlag);
     switch (askAction(desk)) {
         case Action::Remove:
             removePlayer(desk, slot, player);
@@ -154,6 +153,7 @@ Program editRoster(Desk& desk) {
             return Program::MainDesk;
         }
         editPlayer(desk, slot, player);
+        desk.clear();
     }
 }
 

@@ -101,20 +101,6 @@ RecordFile historiesWithout(const RecordFile& old, int player, int oldCount, int
     return next;
 }
 
-// A board whose numbers stay is left as it is, so that a board without a pairing keeps its form.
-void renumberBoards(RecordFile& file, int player, int boards) {
-    const int present = std::min(boards, file.count());
-    for (int k = 1; k <= present; ++k) {
-        const BoardRecord old = BoardRecord::parse(file.record(k));
-        BoardRecord board = old;
-        board.white = renumbered(old.white, player);
-        board.black = renumbered(old.black, player);
-        if (board.white != old.white || board.black != old.black) {
-            file.set(k, board.text());
-        }
-    }
-}
-
 void lowerPendingPlayers(std::vector<PendingEntry>& entries, int player) {
     for (PendingEntry& entry : entries) {
         if (entry.player > player) {
@@ -148,12 +134,18 @@ std::vector<Column> shiftedColumns(int postedRounds) {
     return columns;
 }
 
+int boardsToRenumber(const RecordLayout& file, const ControlRecord& control) {
+    const int rounds = postedRounds(control);
+    const int posted = control.boardsOf(rounds);
+    return file.base == pairsFile.base ? std::max(posted, control.boardsOf(rounds + 1)) : posted;
+}
+
 int activeCount(const std::vector<long>& flags) {
     return static_cast<int>(std::count_if(flags.begin(), flags.end(), takesPart));
 }
 
 void setStatus(StatusFiles& files, int player, bool withdrawn, char letter) {
-    files.flags[static_cast<std::size_t>(player - 1)] = withdrawn ? 1 : 0;
+    files.flags[static_cast<std::size_t>(player - 1)] = withdrawn ? withdrawnFlag : 0;
     GameHistory history(files.histories.record(player));
     history.setStatus(letter);
     files.histories.set(player, history.record());
@@ -193,8 +185,12 @@ RosterFiles withoutPlayer(RosterFiles files, int player) {
     if (files.pending) {
         lowerPendingPlayers(*files.pending, player);
     }
+    const NewPlayerNumber newNumber = [player](int number) { return renumbered(number, player); };
     for (BoardFile& board : files.boards) {
-        renumberBoards(board.records, player, rounds > 0 ? control.boardsOf(rounds) : 0);
+        renumberBoards(board.records, boardsToRenumber(board.layout, control), newNumber);
+    }
+    if (files.draft) {
+        files.draft = renumberedDraft(*files.draft, newNumber);
     }
     control.playerCount = oldCount - 1;
     control.activePlayers = activeCount(files.status.flags);

@@ -9,6 +9,7 @@
 #include "store/records/pending_list.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
+#include "store/records/result_draft.hpp"
 
 namespace swiss::control {
 
@@ -55,7 +56,8 @@ struct RosterFiles {
     std::optional<std::vector<float>> colourTieBreak;           // once a round is posted
     std::vector<MasterFile> masters;
     std::optional<std::vector<PendingEntry>> pending;  // HANGP, while the control record counts entries
-    std::vector<BoardFile> boards;                     // PAIRS and SCORES, once a round is posted
+    std::vector<BoardFile> boards;                     // PAIRS and SCORES, where they hold boards
+    std::optional<ResultDraft> draft;                  // results typed for a pairing not kept
 };
 
 // The master files in the order a removal takes them, each with its freed record and counter.
@@ -65,7 +67,15 @@ const std::vector<MasterRule>& masterRules();
 // derived ones only once a round is posted (before that they hold nothing of his).
 std::vector<Column> shiftedColumns(int postedRounds);
 
+// How many boards of a board file hold player numbers: SCORES those of the posted round,
+// PAIRS also those of a pairing of the next round that was discarded or left incomplete,
+// which the manual pairing loads again.
+int boardsToRenumber(const RecordLayout& file, const ControlRecord& control);
+
 // A player takes part while his status flag is 0; every other value keeps him unpaired.
+// The editor itself sets only 0 and the inactive flag, and shows a player as withdrawn only
+// for that flag.
+inline constexpr long withdrawnFlag = 1;
 inline bool takesPart(long flag) {
     return flag == 0;
 }
@@ -80,7 +90,7 @@ void setStatus(StatusFiles& files, int player, bool withdrawn, char letter);
 bool hasMetAnyone(const StatusFiles& files, int player);
 
 // The slot without the player: every later player one number down, every stored number
-// above his lowered, every counter at or above him lowered.
+// above his lowered, every counter at or above him lowered, a result typed for his game gone.
 RosterFiles withoutPlayer(RosterFiles files, int player);
 
 }  // namespace swiss::control

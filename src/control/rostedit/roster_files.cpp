@@ -26,11 +26,9 @@ std::vector<MasterFile> readMasterFiles(const Slot& slot) {
 
 std::vector<BoardFile> readBoardFiles(const Slot& slot, const ControlRecord& control) {
     std::vector<BoardFile> boards;
-    if (control.postedRounds > 0) {
-        for (const RecordLayout& layout : {pairsFile, scoresFile}) {
-            if (slot.has(layout.base)) {
-                boards.push_back({layout, readRecordFile(slot, layout)});
-            }
+    for (const RecordLayout& layout : {pairsFile, scoresFile}) {
+        if (boardsToRenumber(layout, control) > 0 && slot.has(layout.base)) {
+            boards.push_back({layout, readRecordFile(slot, layout)});
         }
     }
     return boards;
@@ -52,7 +50,7 @@ StatusFiles readStatusFiles(const Slot& slot) {
 }
 
 RosterFiles readRosterFiles(const Slot& slot) {
-    RosterFiles files{readStatusFiles(slot), {}, std::nullopt, {}, std::nullopt, {}};
+    RosterFiles files{readStatusFiles(slot), {}, std::nullopt, {}, std::nullopt, {}, std::nullopt};
     const ControlRecord& control = files.status.control;
     for (const Column column : shiftedColumns(control.postedRounds)) {
         files.columns.emplace_back(column, readColumn(slot, column, control.playerCount));
@@ -63,6 +61,7 @@ RosterFiles readRosterFiles(const Slot& slot) {
     files.masters = readMasterFiles(slot);
     files.pending = readPendingEntries(slot, control);
     files.boards = readBoardFiles(slot, control);
+    files.draft = storedResultDraft(slot);
     return files;
 }
 
@@ -88,6 +87,9 @@ void commitRoster(Slot& slot, const RosterFiles& files) {
     }
     for (const BoardFile& board : files.boards) {
         commit.put(slot.fileName(board.layout.base), board.records.content());
+    }
+    if (files.draft) {
+        commit.put(slot.fileName(resultDraftBase), formatResultDraft(*files.draft));
     }
     putStatus(commit, slot, files.status);
     commit.apply();

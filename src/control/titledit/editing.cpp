@@ -65,7 +65,6 @@ void editTitleLine(TitleEditor& editor, int line) {
         }
         desk.clear();
         desk.showLine(editor.texts().withNumber(text::TitleTooLong, static_cast<long>(title.size())));
-        desk.showLine();
     }
 }
 
@@ -87,7 +86,7 @@ void editResultKey(TitleEditor& editor, ResultKeys keys, ResultKey which) {
                 desk.showLine(editor.text(text::ResultKeyReserved));
                 break;
             case KeyRefusal::None:
-                keys[which] = key;
+                keys[which] = keptResultKey(key);
                 writeResultKeys(editor.slot, keys);
                 return;
         }

@@ -6,7 +6,9 @@
 #include "prepare/lineup/player_reads.hpp"
 #include "prepare/lineup/ranking.hpp"
 #include "store/platform/files.hpp"
+#include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/result_draft.hpp"
 
 namespace swiss::prepare {
 namespace {
@@ -41,6 +43,18 @@ std::vector<long> renumbered(const std::vector<long>& old, const std::vector<int
     return result;
 }
 
+// The new number of each old one, 0 for a player left out of the starting list.
+NewPlayerNumber newNumbers(const std::vector<int>& newToOld, int oldCount) {
+    std::vector<int> oldToNew(static_cast<std::size_t>(oldCount) + 1, 0);
+    for (std::size_t i = 0; i < newToOld.size(); ++i) {
+        oldToNew[static_cast<std::size_t>(newToOld[i])] = static_cast<int>(i) + 1;
+    }
+    return [oldToNew](int old) {
+        return old >= 1 && static_cast<std::size_t>(old) < oldToNew.size() ? oldToNew[static_cast<std::size_t>(old)]
+                                                                           : 0;
+    };
+}
+
 RecordFile freshHistories(RecordFile old, int count) {
     for (int p = 1; p <= count; ++p) {
         old.set(p, GameHistory::fresh().record());
@@ -63,20 +77,43 @@ struct PlayerFiles {
     std::vector<long> status;
     std::map<std::string_view, RecordFile> masters;  // by base name
     RecordFile histories;
+    // A pairing of round 1 that was discarded, which the manual pairing may load again, and
+    // the results typed for it.
+    std::optional<RecordFile> pairs;
+    std::optional<ResultDraft> draft;
 
     [[nodiscard]] const RecordFile& master(const RecordLayout& layout) const { return masters.at(layout.base); }
 };
 
-PlayerFiles readPlayerFiles(const Slot& slot, int count) {
+PlayerFiles readPlayerFiles(const Slot& slot, const ControlRecord& control) {
+    const int count = control.playerCount;
     PlayerFiles files{readColumn(slot, Column::NationalRating, count),
                       readColumn(slot, Column::ClubCode, count),
                       readColumn(slot, Column::Status, count),
                       {},
-                      readRecordFile(slot, historiesFile)};
+                      readRecordFile(slot, historiesFile),
+                      std::nullopt,
+                      storedResultDraft(slot)};
+    if (control.boardsOf(1) > 0 && slot.has(pairsFile.base)) {
+        files.pairs = readRecordFile(slot, pairsFile);
+    }
     for (const RecordLayout* layout : masterFiles) {
         files.masters.emplace(layout->base, readRecordFile(slot, *layout));
     }
     return files;
+}
+
+// The files that name players by number on boards: they keep naming the same players.
+template <typename Put>
+void putRenumberedGames(const Put& put, const PlayerFiles& files, int boards, const NewPlayerNumber& newNumber) {
+    if (files.pairs) {
+        RecordFile pairs = *files.pairs;
+        renumberBoards(pairs, boards, newNumber);
+        put(pairsFile.base, pairs.content());
+    }
+    if (files.draft) {
+        put(resultDraftBase, formatResultDraft(renumberedDraft(*files.draft, newNumber)));
+    }
 }
 
 Entrants entrantsOf(const PlayerFiles& files, int count) {
@@ -99,7 +136,7 @@ std::vector<int> startingOrder(const Entrants& entrants) {
 
 void buildStartingList(Slot& slot, ControlRecord& control) {
     const int count = control.playerCount;
-    const PlayerFiles files = readPlayerFiles(slot, count);
+    const PlayerFiles files = readPlayerFiles(slot, control);
     const std::vector<int> order = startingOrder(entrantsOf(files, count));
     const auto taking = static_cast<int>(order.size());
 
@@ -119,6 +156,7 @@ void buildStartingList(Slot& slot, ControlRecord& control) {
     }
     put(historiesFile.base, freshHistories(files.histories, taking).content());
     put(columnBase(Column::PairingOrder), columnText(numbering(order.size())));
+    putRenumberedGames(put, files, control.boardsOf(1), newNumbers(order, count));
 
     control.playerCount = taking;
     control.activePlayers = taking;

@@ -1,5 +1,7 @@
 #include "store/records/board_files.hpp"
 
+#include <algorithm>
+
 #include "store/text/numbers.hpp"
 
 namespace swiss {
@@ -27,6 +29,24 @@ std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, 
         boards.push_back(BoardRecord::parse(record));
     }
     return boards;
+}
+
+BoardRecord renumberedBoard(BoardRecord board, const NewPlayerNumber& newNumber) {
+    const auto carried = [&](int player) { return player == 0 ? 0 : newNumber(player); };
+    board.white = carried(board.white);
+    board.black = carried(board.black);
+    return board;
+}
+
+void renumberBoards(RecordFile& file, int boards, const NewPlayerNumber& newNumber) {
+    const int present = std::min(boards, file.count());
+    for (int k = 1; k <= present; ++k) {
+        const BoardRecord old = BoardRecord::parse(file.record(k));
+        const BoardRecord board = renumberedBoard(old, newNumber);
+        if (board.white != old.white || board.black != old.black) {
+            file.set(k, board.text());
+        }
+    }
 }
 
 }  // namespace swiss

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,17 @@ struct BoardRecord {
 // none for a round outside 1..17. A missing file reads as one without boards.
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
                                     int round);
+
+// What each old player number becomes when the players are numbered anew; 0 for a player
+// who leaves the tournament.
+using NewPlayerNumber = std::function<int(int)>;
+
+// The board with both players at their new numbers, 0 for one who has none; 0, the bye's
+// missing opponent, stays 0.
+BoardRecord renumberedBoard(BoardRecord board, const NewPlayerNumber& newNumber);
+
+// Boards 1..boards of a board file renumbered. A board whose numbers stay is left as it is,
+// so that an empty board of the manual pairing keeps its form.
+void renumberBoards(RecordFile& file, int boards, const NewPlayerNumber& newNumber);
 
 }  // namespace swiss

@@ -23,9 +23,28 @@ std::string formatResultDraft(const ResultDraft& draft) {
     return text;
 }
 
-ResultDraft readResultDraft(const Slot& slot) {
+ResultDraft renumberedDraft(const ResultDraft& draft, const NewPlayerNumber& newNumber) {
+    ResultDraft renumbered{draft.round, {}};
+    for (const BoardRecord& board : draft.boards) {
+        const BoardRecord moved = renumberedBoard(board, newNumber);
+        const bool playerLeft = (moved.white == 0 && board.white != 0) || (moved.black == 0 && board.black != 0);
+        if (!playerLeft) {
+            renumbered.boards.push_back(moved);
+        }
+    }
+    return renumbered;
+}
+
+std::optional<ResultDraft> storedResultDraft(const Slot& slot) {
     const auto content = slot.read(resultDraftBase);
-    return content ? parseResultDraft(*content, slot.fileName(resultDraftBase)) : ResultDraft{};
+    if (!content) {
+        return std::nullopt;
+    }
+    return parseResultDraft(*content, slot.fileName(resultDraftBase));
+}
+
+ResultDraft readResultDraft(const Slot& slot) {
+    return storedResultDraft(slot).value_or(ResultDraft{});
 }
 
 }  // namespace swiss

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ struct ResultDraft {
 ResultDraft parseResultDraft(std::string_view content, const std::string& file);
 std::string formatResultDraft(const ResultDraft& draft);
 
+// A typed result belongs to the two players of its game, not to their numbers: it follows
+// them to their new numbers, and goes when one of them leaves.
+ResultDraft renumberedDraft(const ResultDraft& draft, const NewPlayerNumber& newNumber);
+
+// Nothing when the slot has no draft.
+std::optional<ResultDraft> storedResultDraft(const Slot& slot);
 // An empty draft when there is none.
 ResultDraft readResultDraft(const Slot& slot);
 

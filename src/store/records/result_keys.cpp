@@ -7,12 +7,17 @@
 #include "store/text/numbers.hpp"
 
 namespace swiss {
-KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view key) {
+std::string keptResultKey(std::string_view typed) {
+    return trimmedLine(typed);
+}
+
+KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view typed) {
+    const std::string key = keptResultKey(typed);
     if (key.size() > longestResultKey) {
         return KeyRefusal::TooLong;
     }
     const std::string low = lowerCase(key);
-    const bool blank = key.find_first_not_of(' ') == std::string_view::npos;
+    const bool blank = key.empty();
     const bool reserved = blank || low.starts_with("ff") || low == "0-0" || key == "zzz" || key == "ZZZ";
     bool taken = false;
     for (std::size_t i = 0; i < keys.keys.size(); ++i) {
@@ -28,7 +33,7 @@ ResultKeys parseResultKeys(std::string_view content, const std::string& file) {
     }
     ResultKeys keys;
     for (std::size_t i = 0; i < keys.keys.size(); ++i) {
-        keys.keys[i] = trimmedLine(lines[i]);
+        keys.keys[i] = keptResultKey(lines[i]);
     }
     return keys;
 }

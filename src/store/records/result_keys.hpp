@@ -24,10 +24,14 @@ inline constexpr std::size_t longestResultKey = 3;
 // Why a key cannot serve, if it cannot.
 enum class KeyRefusal { None, TooLong, Reserved };
 
+// A typed key as EINGABE gives it back: without the blanks around it.
+std::string keptResultKey(std::string_view typed);
+
 // A key is 1 to 3 characters; it may not begin with "ff" in any letter case (the forfeit
 // mark), be "0-0" (both players lose) or "zzz" in either case (leave without saving), be
 // blank, or equal another of the four keys, since a draw would then be saved as something else.
-KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view key);
+// The typed key is judged as it is kept, since that is the key every reader meets.
+KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view typed);
 
 // Each line is taken whole (a key may hold a comma), blanks around it dropped; fewer than
 // four lines is error 62.

@@ -154,6 +154,21 @@ TEST_F(MainDeskTest, ItemsThatDoNotFitThePhaseStartNothing) {
     }
 }
 
+// The last word before a reset or a wipe: the title lines, one empty line, the warning and
+// the question.
+TEST_F(MainDeskTest, AResetOrAWipeIsConfirmedOnAScreenOfItsOwn) {
+    for (const auto& [item, warning] : {std::pair{"8", "All pairings and results of this tournament will be lost!"},
+                                        std::pair{"9", "Every file of this tournament slot will be deleted!"}}) {
+        DeskFixture fresh;
+        fresh.putFile("TEXTE.TN1", "/Spring Open\r\n/Town hall\r\n");
+        fresh.setControl(tournament(Phase::Unpaired, 1));
+        (void)fresh.run(control::mainDeskProgram(), {"9", item, "N", "Q"});
+        const std::string confirmation =
+            "----\nSpring Open\nTown hall\n\n" + std::string(warning) + "\n<Y> = yes, go ahead\n----\n";
+        EXPECT_NE(fresh.console.transcript().find(confirmation), std::string::npos) << fresh.console.transcript();
+    }
+}
+
 TEST_F(MainDeskTest, DiscardingThePairingReturnsToPhaseOne) {
     run(tournament(Phase::Paired, 1), {"1"});
     EXPECT_EQ(desk.control().phase, Phase::Unpaired);

@@ -5,6 +5,7 @@
 #include "control/rostedit/rostedit.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/record_file.hpp"
+#include "store/records/result_draft.hpp"
 #include "store/records/sequential.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
@@ -92,13 +93,61 @@ TEST(RostEditStatus, OnlyAPlayerNumberOrZeroIsTaken) {
     DeskFixture desk;
     Tournament::afterTwoRounds(desk);
     const auto before = desk.allFiles();
-    runEditor(desk, {"11", "-1", "99999999999999999999", "1.6", "X", "T", "0.4"});
+    runEditor(desk, {"1.6", "X", "T", "11", "-1", "99999999999999999999", "0.4"});
     const std::string shown = desk.console.transcript();
     EXPECT_NE(shown.find(trimmedLine(Tournament::name(2))), std::string::npos) << shown;
     EXPECT_EQ(shown.find(trimmedLine(Tournament::name(1))), std::string::npos);
     EXPECT_EQ(column(desk, Column::Status, 10), (std::vector<long>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(desk.control().activePlayers, 9);
     EXPECT_EQ(desk.file("NAMEN.TN1"), before.at("NAMEN.TN1"));
+}
+
+// Only the inactive flag 1 shows the withdraw key as the present status; any other value,
+// which the player entry may leave, shows the take-part key.
+TEST(RostEditStatus, OnlyFlagOneShowsAsWithdrawn) {
+    struct Case {
+        long flag;
+        std::string shown;
+    };
+    for (const Case& c : {Case{1, "R"}, Case{2, "T"}, Case{-1, "T"}, Case{0, "T"}}) {
+        SCOPED_TRACE(c.flag);
+        DeskFixture desk;
+        Tournament::enter(desk, 4);
+        desk.putFile("BASIS25.TN1", columnText(std::vector<long>{0, c.flag, 0, 0}));
+        runEditor(desk, {"2", "T", "0"});
+        EXPECT_TRUE(
+            testing::hasLine(desk.console.transcript(), text(desk, text::LabelPresentStatus) + "    " + c.shown))
+            << desk.console.transcript();
+    }
+}
+
+// A number that is asked for again shows the main screen once more below the first; only
+// after an action, done or refused, does the screen start afresh.
+TEST(RostEditStatus, TheMainScreenIsClearedOnlyAfterAnAction) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::size_t headings;  // on the last screen
+    };
+    const std::vector<Case> cases = {
+        {{"11", "0"}, 2},
+        {{"-1", "11", "0"}, 3},
+        {{"2", "R", "0"}, 1},
+        {{"1", "D", "Y", "", "0"}, 1},  // refused: player 1 has played
+        {{"3", "D", "N", "", "0"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.front() + " " + c.typed[1]);
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        runEditor(desk, c.typed);
+        const std::string screen = desk.console.screen();
+        const std::string heading = text(desk, text::HeadingPlayerStatus);
+        std::size_t headings = 0;
+        for (auto at = screen.find(heading); at != std::string::npos; at = screen.find(heading, at + 1)) {
+            ++headings;
+        }
+        EXPECT_EQ(headings, c.headings) << screen;
+    }
 }
 
 std::vector<long> valuesWithout(Column c, int players, int removed) {
@@ -256,7 +305,8 @@ TEST(RostEditRemoval, RemovingTheLastPlayerMovesNobody) {
 }
 
 // Neither a player who had an opponent nor one whom somebody's history names as opponent
-// can go; and nobody goes when the director answers no. Each ends with Enter awaited.
+// can go, which the director is told once he has confirmed; and nobody goes when he answers
+// no. Each ends with Enter awaited.
 TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
     struct Case {
         std::string player;
@@ -265,8 +315,8 @@ TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
         bool refused;
     };
     const std::vector<Case> cases = {
-        {"1", false, {""}, true},
-        {"3", true, {""}, true},
+        {"1", false, {"Y", ""}, true},
+        {"3", true, {"y", ""}, true},
         {"3", false, {"N", ""}, false},
     };
     for (const Case& c : cases) {
@@ -288,7 +338,8 @@ TEST(RostEditRemoval, AGameOrANoKeepsThePlayer) {
         runEditor(desk, typed);
         EXPECT_EQ(desk.allFiles(), before);
         const std::string transcript = desk.console.transcript();
-        EXPECT_EQ(transcript.find(text(desk, text::CannotRemovePlayed)) != std::string::npos, c.refused);
+        const std::string refusal = c.answers.front() + "\n" + text(desk, text::CannotRemovePlayed) + "\n";
+        EXPECT_EQ(transcript.find(refusal) != std::string::npos, c.refused) << transcript;
         EXPECT_NE(transcript.find(text(desk, text::PressEnter)), std::string::npos);
     }
 }
@@ -303,6 +354,76 @@ TEST(RostEditRemoval, AFlagChangeAfterARemovalKeepsEveryFlagWithItsPlayer) {
     EXPECT_EQ(opponentOf(desk, 8, 2), "  5");
     EXPECT_EQ(desk.control().playerCount, 9);
     EXPECT_EQ(desk.control().activePlayers, 7);
+}
+
+// A pairing of the next round that was discarded or left incomplete is loaded again by the
+// manual pairing, so its boards follow the players too, beside those of the posted round.
+TEST(RostEditRemoval, APairingOfTheNextRoundIsRenumbered) {
+    struct Case {
+        int posted;
+        int nextBoards;
+        std::vector<BoardRecord> pairs;  // records 1.. of PAIRS
+        std::vector<std::pair<int, int>> renumbered;
+    };
+    const auto board = [](int white, int black) { return BoardRecord{'N', white, black, "    "}; };
+    const std::vector<Case> cases = {
+        {0,
+         5,
+         {board(1, 6), board(7, 2), board(3, 8), board(9, 4), board(10, 0)},
+         {{1, 5}, {6, 2}, {0, 7}, {8, 3}, {9, 0}}},
+        // Three boards of round 3 over the last two of round 2.
+        {2,
+         3,
+         {board(1, 10), board(3, 9), board(8, 6), board(9, 6), board(3, 0)},
+         {{1, 9}, {0, 8}, {7, 5}, {8, 5}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.posted);
+        DeskFixture desk;
+        if (c.posted == 0) {
+            Tournament::enter(desk, 10, {5});
+        } else {
+            Tournament::afterTwoRounds(desk);
+        }
+        RecordFile pairs(pairsFile.length, pairsFile.filler);
+        for (std::size_t k = 0; k < c.pairs.size(); ++k) {
+            pairs.set(static_cast<int>(k + 1), c.pairs[k].text());
+        }
+        Slot slot = desk.slot();
+        writeRecordFile(slot, pairsFile, pairs);
+        ControlRecord control = desk.control();
+        control.setBoards(c.posted + 1, c.nextBoards);
+        desk.setControl(control);
+        runEditor(desk, {"3", "D", "Y", "0"});
+        const RecordFile after = records(desk, pairsFile);
+        for (std::size_t k = 0; k < c.renumbered.size(); ++k) {
+            const int record = static_cast<int>(k + 1);
+            const auto [white, black] = c.renumbered[k];
+            EXPECT_EQ(after.record(record), board(white, black).text()) << record;
+        }
+    }
+}
+
+// Results typed for a pairing that was discarded stay with the two players who played the
+// game; a result of the removed player's game goes with him, and a slot without a draft
+// gets none.
+TEST(RostEditRemoval, TypedResultsFollowTheirPlayers) {
+    const std::vector<BoardRecord> typed = {
+        {'N', 1, 10, "2   "}, {'N', 3, 9, "1   "}, {'N', 8, 6, "0FF "}, {'N', 4, 2, "1   "}};
+    const std::vector<BoardRecord> kept = {{'N', 1, 9, "2   "}, {'N', 7, 5, "0FF "}, {'N', 3, 2, "1   "}};
+    for (const bool drafted : {true, false}) {
+        SCOPED_TRACE(drafted);
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        if (drafted) {
+            desk.putFile("RESDRAFT.TN1", formatResultDraft({3, typed}));
+        }
+        runEditor(desk, {"3", "D", "Y", "0"});
+        EXPECT_EQ(desk.slot().has(resultDraftBase), drafted);
+        if (drafted) {
+            EXPECT_EQ(desk.file("RESDRAFT.TN1"), formatResultDraft({3, kept}));
+        }
+    }
 }
 
 TEST(RostEditRemoval, AFailedCommitLeavesEveryFileAsItWas) {

@@ -38,7 +38,11 @@ TEST_F(TitlEditTest, ATitleLineIsStoredCentredAndAnEmptyAnswerKeepsIt) {
 
 TEST_F(TitlEditTest, ATitleBeyondSeventyNineCharactersIsAskedForAgain) {
     run({"2", std::string(80, 'x'), std::string(79, 'y'), "0"});
-    EXPECT_TRUE(hasLine(desk.console.transcript(), "The title has  80 characters, which is too long (at most 79)."));
+    // The refusal heads a cleared screen, and the request follows on the next line.
+    EXPECT_NE(desk.console.transcript().find(
+                  "----\nThe title has  80 characters, which is too long (at most 79).\nPresent title line:\n"),
+              std::string::npos)
+        << desk.console.transcript();
     EXPECT_EQ(titles().shown(2), std::string(79, 'y'));
 }
 
@@ -55,18 +59,33 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
     struct Case {
         std::string typed;
         std::string refusal;  // empty: taken
+        std::string stored;   // the draw key afterwards
     };
+    // Blanks around a key are not read back, so a key is judged and kept without them.
     const std::vector<Case> cases = {
-        {"FFx", reserved}, {"fF", reserved},  {"0-0", reserved},   {"1", reserved},  // the White key
-        {"zzz", reserved}, {"ZZZ", reserved}, {"\" \"", reserved}, {"1-0x", tooLong},
-        {"F", ""},         {"0-1", ""},       {"zZz", ""},
+        {"FFx", reserved, "="},
+        {"fF", reserved, "="},
+        {"0-0", reserved, "="},
+        {"1", reserved, "="},  // the White key
+        {"zzz", reserved, "="},
+        {"ZZZ", reserved, "="},
+        {"\" \"", reserved, "="},
+        {"1-0x", tooLong, "="},
+        {"F", "", "F"},
+        {"0-1", "", "0-1"},
+        {"zZz", "", "zZz"},
+        {"\" ff\"", reserved, "="},
+        {"\"1 \"", reserved, "="},
+        {"\" 0-0 \"", reserved, "="},
+        {"\" d \"", "", "d"},
+        {"\" 1-0\"", "", "1-0"},
     };
     for (const Case& c : cases) {
         testing::DeskFixture fresh;
         const Ending ending = fresh.run(control::titlEditProgram(), {"4", c.typed, "", "0"});
         EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed;
         const ResultKeys stored = readResultKeys(fresh.slot());
-        EXPECT_EQ(stored[ResultKey::Draw], c.refusal.empty() ? c.typed : "=") << c.typed;
+        EXPECT_EQ(stored[ResultKey::Draw], c.stored) << c.typed;
         const std::string transcript = fresh.console.transcript();
         EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
         EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;

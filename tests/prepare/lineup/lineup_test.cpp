@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "prepare/lineup/route.hpp"
+#include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
+#include "store/records/result_draft.hpp"
 #include "store/text/numbers.hpp"
 #include "support/desk_fixture.hpp"
 
@@ -142,6 +144,47 @@ TEST_F(StartingListTest, RenumbersEveryPlayerFileIntoTheStartingList) {
     const RecordFile histories = readRecordFile(desk.slot(), historiesFile);
     EXPECT_EQ(histories.count(), 4);
     EXPECT_EQ(histories.record(4), GameHistory::fresh().record());
+}
+
+// Results typed for a discarded pairing of round 1 follow their players into the new
+// numbers (Bruno 1 becomes 3, Abel 3 becomes 2, Dana 4 becomes 1, Emil 5 becomes 4); the
+// bye of Cleo, who no longer takes part, leaves with her.
+TEST_F(StartingListTest, TypedResultsFollowTheirPlayersIntoTheStartingList) {
+    desk.putFile("RESDRAFT.TN1",
+                 formatResultDraft({1, {{'N', 1, 4, "2   "}, {'N', 3, 5, "0FF "}, {'N', 2, 0, "2   "}}}));
+    (void)desk.run(lineupProgram(), {});
+    EXPECT_EQ(desk.file("RESDRAFT.TN1"), formatResultDraft({1, {{'N', 3, 1, "2   "}, {'N', 2, 4, "0FF "}}}));
+}
+
+// The manual pairing loads a discarded pairing of round 1 again, and the results typed for
+// it are taken up board by board for the same two players: so its boards follow their
+// players as the typed results do. An empty board and the records beyond the board count
+// stay as they were.
+TEST_F(StartingListTest, ADiscardedPairingFollowsItsPlayersIntoTheStartingList) {
+    const std::string emptyBoard = "/" + std::string(10, ' ');
+    const auto board = [](int white, int black) { return BoardRecord{'N', white, black, "    "}.text(); };
+    RecordFile pairs(pairsFile.length, pairsFile.filler);
+    for (const auto& [k, record] : {std::pair{1, board(1, 4)}, std::pair{2, board(3, 2)}, std::pair{3, emptyBoard},
+                                    std::pair{4, board(5, 0)}, std::pair{5, board(1, 3)}}) {
+        pairs.set(k, record);
+    }
+    Slot slot = desk.slot();
+    writeRecordFile(slot, pairsFile, pairs);
+    ControlRecord control = desk.control();
+    control.setBoards(1, 4);
+    desk.setControl(control);
+    (void)desk.run(lineupProgram(), {});
+    const RecordFile after = readRecordFile(desk.slot(), pairsFile);
+    EXPECT_EQ(after.record(1), board(3, 1));
+    EXPECT_EQ(after.record(2), board(2, 0));
+    EXPECT_EQ(after.record(3), emptyBoard);
+    EXPECT_EQ(after.record(4), board(4, 0));
+    EXPECT_EQ(after.record(5), board(1, 3));
+}
+
+TEST_F(StartingListTest, NoDraftIsMadeWhereNoneWasTyped) {
+    (void)desk.run(lineupProgram(), {});
+    EXPECT_FALSE(desk.slot().has(resultDraftBase));
 }
 
 TEST_F(StartingListTest, EveryPlayerWithdrawnLeavesAnEmptyTournament) {
