@@ -53,7 +53,7 @@ void Editor::showListHead(const std::string& heading) {
     desk_.show(boardsFilledLine());
 }
 
-// The boards are counted, not searched: a list runs from 1 to the count of filled boards.
+// A list runs over boards 1 to the count of filled boards, the count its head line shows.
 std::pair<int, int> Editor::askRange(const std::string& firstPrompt, const std::string& lastPrompt) {
     const int count = boards_.filledCount();
     const int first = askNumber(firstQuestionRow, firstPrompt, 1, count);

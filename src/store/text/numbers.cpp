@@ -67,6 +67,12 @@ std::string numberItem(float value) {
 std::string numberItem(double value) {
     return numberString(value) + ' ';
 }
+std::string numberLine(long value) {
+    return numberItem(value) + "\r\n";
+}
+std::string numberLine(float value) {
+    return numberItem(value) + "\r\n";
+}
 
 std::string inPrintZones(const std::vector<std::string>& items, int column) {
     constexpr std::size_t zone = 14;
@@ -80,12 +86,6 @@ std::string inPrintZones(const std::vector<std::string>& items, int column) {
         line += items[i];
     }
     return line;
-}
-std::string numberLine(long value) {
-    return numberItem(value) + "\r\n";
-}
-std::string numberLine(float value) {
-    return numberItem(value) + "\r\n";
 }
 
 std::string rightAligned(std::string_view text, std::size_t width) {

@@ -21,13 +21,13 @@ std::string numberString(double value);
 std::string numberItem(long value);
 std::string numberItem(float value);
 std::string numberItem(double value);
-// Items joined as a printing statement joins them with its zone separator, the line starting
-// at `column`: each item after the first begins the 14-column print zone after the one the
-// previous item ended in, the zones counted from column 1.
-std::string inPrintZones(const std::vector<std::string>& items, int column = 1);
 // One value of a sequential file: the number item and CR LF.
 std::string numberLine(long value);
 std::string numberLine(float value);
+// Items joined as a printing statement joins them with its zone separator, the line starting
+// at `column`: each item after the first begins the next 14-column print zone after the one
+// the cursor stands in, the zones counted from column 1 (columns 1, 15, 29 ...).
+std::string inPrintZones(const std::vector<std::string>& items, int column = 1);
 
 inline std::string numberString(int value) {
     return numberString(static_cast<long>(value));
