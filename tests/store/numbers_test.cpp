@@ -24,6 +24,30 @@ TEST(NumberForms, RealsDropTrailingZerosAndTheZeroBeforeThePoint) {
     EXPECT_EQ(numberString(1234567.0F), " 1234567");
 }
 
+// A count of the millions stays in digits in double precision; single precision gives
+// seven digits and then an exponent.
+TEST(NumberForms, DoublePrecisionHoldsSixteenDigitsBeforeItsExponent) {
+    EXPECT_EQ(numberString(12345678.0F), " 1.234568E+07");
+    EXPECT_EQ(numberString(10000000.0F), " 1E+07");
+    EXPECT_EQ(numberString(12345678.0), " 12345678");
+    EXPECT_EQ(numberString(10000000.0), " 10000000");
+    EXPECT_EQ(numberString(1234567890123456.0), " 1234567890123456");
+    EXPECT_EQ(numberString(1e16), " 1D+16");
+    EXPECT_EQ(numberString(-0.5), "-.5");
+    EXPECT_EQ(numberString(0.0), " 0");
+    EXPECT_EQ(numberItem(300.0), " 300 ");
+}
+
+// Zones of 14 columns from column 1, whichever column the line begins in; an item that
+// ends just before a zone sends the next item one zone further.
+TEST(NumberForms, PrintZonesAreCountedFromTheFirstColumn) {
+    EXPECT_EQ(inPrintZones({" 3 ", " 2 "}, 1), " 3 " + std::string(11, ' ') + " 2 ");
+    EXPECT_EQ(inPrintZones({" 1 ", " 0 ", " 40 ", " 0 "}, 5),
+              " 1 " + std::string(7, ' ') + " 0 " + std::string(11, ' ') + " 40 " + std::string(10, ' ') + " 0 ");
+    EXPECT_EQ(inPrintZones({" 12345678 ", " 3 "}, 5), " 12345678 " + std::string(14, ' ') + " 3 ");
+    EXPECT_EQ(inPrintZones({" 7 "}, 5), " 7 ");
+}
+
 TEST(NumberForms, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);

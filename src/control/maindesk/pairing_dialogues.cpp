@@ -26,8 +26,9 @@ void showDialogueHead(const Session& session) {
     session.desk.showLine(session.text(text::HeadingPairingDialogue));
 }
 
-// A positive answer, rounded, is the board; anything else means no club rule. A board too
-// large for its field is asked for again.
+// A positive answer, rounded, is the board; anything else means no club rule. A positive
+// answer that rounds to no board (0.3), or to one too large for its field, is asked for
+// again: the field holds boards 1 and up only.
 int askClubRuleBoard(const Session& session) {
     for (;;) {
         session.desk.clearRow(boardRow);
@@ -36,7 +37,10 @@ int askClubRuleBoard(const Session& session) {
             return noClubRule;
         }
         if (value < largestBoard + 0.5) {
-            return static_cast<int>(roundHalfEven(value));
+            const auto board = static_cast<int>(roundHalfEven(value));
+            if (board >= 1) {
+                return board;
+            }
         }
     }
 }

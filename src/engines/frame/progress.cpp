@@ -10,6 +10,8 @@ constexpr auto redrawInterval = std::chrono::milliseconds(50);
 }  // namespace
 
 void ScreenProgress::groupStarted(int players, int score) {
+    // The row is left behind: it keeps the figures its search ended with.
+    settle();
     desk_.moveTo(counterRow_ + layout_.groupRowOffset, layout_.column);
     desk_.showLine(numberItem(players) + " ---> " + numberItem(static_cast<float>(score) / 2));
     counterRow_ += 2;
@@ -22,9 +24,7 @@ void ScreenProgress::groupStarted(int players, int score) {
 
 void ScreenProgress::pairTested() {
     pairTests_ += 1;
-    if (redrawDue()) {
-        showCount();
-    }
+    counted();
 }
 
 void ScreenProgress::searchPairTested(const SearchCounters& counters) {
@@ -34,8 +34,19 @@ void ScreenProgress::searchPairTested(const SearchCounters& counters) {
     }
     pairTests_ += 1;
     counters_ = counters;
+    counted();
+}
+
+void ScreenProgress::settle() {
+    if (!latestShown_) {
+        showFigures();
+    }
+}
+
+void ScreenProgress::counted() {
+    latestShown_ = false;
     if (redrawDue()) {
-        showCounters();
+        showFigures();
     }
 }
 
@@ -43,7 +54,7 @@ bool ScreenProgress::redrawDue() {
     // Reading the clock costs more than a pair test; look at it now and then only.
     constexpr unsigned clockEvery = 256;
     if (countDue_ || ++sinceClock_ % clockEvery == 0) {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = clock_();
         if (countDue_ || now - shown_ >= redrawInterval) {
             shown_ = now;
             countDue_ = false;
@@ -53,20 +64,16 @@ bool ScreenProgress::redrawDue() {
     return false;
 }
 
-void ScreenProgress::showCounters() {
-    constexpr std::size_t zone = 14;
-    const auto zoned = [](std::string item) {
-        item.resize(((item.size() + zone - 1) / zone) * zone, ' ');
-        return item;
-    };
+void ScreenProgress::showFigures() {
     desk_.moveTo(counterRow_ + layout_.countRowOffset, layout_.column);
-    desk_.showLine(zoned(numberItem(static_cast<float>(counters_.pairTests))) + zoned(numberItem(counters_.pairs)) +
-                   zoned(numberItem(counters_.bestViolations)) + numberItem(counters_.bestPairs));
-}
-
-void ScreenProgress::showCount() {
-    desk_.moveTo(counterRow_ + layout_.countRowOffset, layout_.column);
-    desk_.showLine(numberItem(pairTests_));
+    if (layout_.zonedCounters) {
+        desk_.showLine(inPrintZones({numberItem(counters_.pairTests), numberItem(counters_.pairs),
+                                     numberItem(counters_.bestViolations), numberItem(counters_.bestPairs)},
+                                    layout_.column));
+    } else {
+        desk_.showLine(numberItem(pairTests_));
+    }
+    latestShown_ = true;
 }
 
 }  // namespace swiss::engines

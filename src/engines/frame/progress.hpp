@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "store/dialogue/desk.hpp"
 
@@ -29,6 +31,9 @@ public:
     virtual void pairTested() = 0;
     // A pair test of an engine that counts per search and shows its counters.
     virtual void searchPairTested(const SearchCounters& /*counters*/) { pairTested(); }
+    // Shows the figures of the latest pair test if they are not shown yet. An engine calls it
+    // when its run ends and before it asks the director anything.
+    virtual void settle() {}
 };
 
 // For computations nobody watches (tests, benchmarks).
@@ -50,35 +55,46 @@ struct ProgressLayout {
     int lastRow = 20;
     int column = 5;
     int countRowOffset = 0;
-    // The search's counters as print items in 14-column zones in place of the one count.
+    // The search's counters as print items in the 14-column print zones in place of the one
+    // count, the pair-test count in double precision.
     bool zonedCounters = false;
     int startRow = 0;  // 0: at `firstRow`
 };
 
+// The time the redraws are spaced by; a test gives one that it moves by hand.
+using ProgressClock = std::function<std::chrono::steady_clock::time_point()>;
+
 // The progress lines on the director's screen. The pair-test count is a single-precision
 // number that runs over the whole program run, as the director always saw it; it is redrawn
-// at most about twenty times a second.
+// at most about twenty times a second, and a row that is left behind, or settled, shows the
+// figures of its latest pair test.
 class ScreenProgress final : public PairingProgress {
 public:
-    ScreenProgress(Desk& desk, const ProgressLayout& layout)
-        : desk_(desk), layout_(layout), counterRow_(layout.startRow > 0 ? layout.startRow : layout.firstRow) {}
+    ScreenProgress(Desk& desk, const ProgressLayout& layout, ProgressClock clock = std::chrono::steady_clock::now)
+        : desk_(desk),
+          layout_(layout),
+          clock_(std::move(clock)),
+          counterRow_(layout.startRow > 0 ? layout.startRow : layout.firstRow) {}
 
     void groupStarted(int players, int score) override;
     void pairTested() override;
     void searchPairTested(const SearchCounters& counters) override;
+    void settle() override;
 
     [[nodiscard]] float pairTests() const { return pairTests_; }
 
 private:
+    void counted();
     [[nodiscard]] bool redrawDue();
-    void showCount();
-    void showCounters();
+    void showFigures();
 
     Desk& desk_;
     ProgressLayout layout_;
+    ProgressClock clock_;
     int counterRow_;
     float pairTests_ = 0;
     bool countDue_ = true;
+    bool latestShown_ = true;
     unsigned sinceClock_ = 0;
     std::chrono::steady_clock::time_point shown_{};
     SearchCounters counters_;

@@ -5,7 +5,11 @@
 namespace swiss::engines::median {
 
 std::vector<Board> pairMedianRound(const MedianInputs& inputs, const MedianRun& run) {
-    return MedianRound(inputs, run).pair();
+    std::vector<Board> boards = MedianRound(inputs, run).pair();
+    if (run.progress != nullptr) {
+        run.progress->settle();
+    }
+    return boards;
 }
 
 }  // namespace swiss::engines::median

@@ -8,6 +8,7 @@ namespace swiss::engines::seeker {
 std::vector<Board> pairColourSeekers(const SeekerInputs& inputs, const SeekerRun& run) {
     RoundState state(inputs, run);
     ScoreLoop(state).run();
+    state.progress.settle();
     return state.boards.boards();
 }
 

@@ -380,6 +380,9 @@ void askWhetherToStop(RoundState& state, PairTest& test) {
     if (test.count() < state.inputs.pairTestBudget || state.promptSuppressed(state.size())) {
         return;
     }
+    if (state.progress != nullptr) {
+        state.progress->settle();  // the question stands beside the count it is asked at
+    }
     const BestPairing& best = state.best;
     const bool stop = state.question == nullptr ||
                       state.question->stopSearching({best.violations, best.pairCount(), best.conflictsAllowed});

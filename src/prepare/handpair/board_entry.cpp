@@ -82,8 +82,9 @@ Editor::Entry Editor::enterBoard(int board) {
             desk_.clearRow(blackRow);
             continue;
         }
+        const Board typed = seated(*white, *black);
         desk_.clearRow(namesRow);
-        desk_.show(pairText(*white, *black));
+        desk_.show(pairText(typed.white, typed.black));
         if (!confirm()) {
             return Entry::Rejected;
         }

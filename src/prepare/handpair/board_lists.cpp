@@ -24,8 +24,8 @@ Editor::After Editor::showList() {
 
 Editor::After Editor::swapBoards() {
     showListHead(text(text::ItemSwapBoards));
-    const int a = askNumber(firstQuestionRow, text(text::AskFirstSwapBoard), 1, boards_.limit());
-    const int b = askNumber(secondQuestionRow, text(text::AskSecondSwapBoard), 1, boards_.limit());
+    const int a = askNumber(firstQuestionRow, text(text::AskFirstSwapBoard), 1, boards_.filledCount());
+    const int b = askNumber(secondQuestionRow, text(text::AskSecondSwapBoard), 1, boards_.filledCount());
     desk_.moveTo(swapLinesRow);
     desk_.showLine(roundLine());
     desk_.showLine(boardLine(a));
@@ -53,11 +53,11 @@ void Editor::showListHead(const std::string& heading) {
     desk_.show(boardsFilledLine());
 }
 
-// Enter takes the first board, and then the last filled one.
+// A list runs over boards 1 to the count of filled boards, the count its head line shows.
 std::pair<int, int> Editor::askRange(const std::string& firstPrompt, const std::string& lastPrompt) {
-    const int lastFilled = boards_.lastFilled();
-    const int first = askNumber(firstQuestionRow, firstPrompt, 1, lastFilled, 1);
-    const int last = askNumber(secondQuestionRow, lastPrompt, first, lastFilled, lastFilled);
+    const int count = boards_.filledCount();
+    const int first = askNumber(firstQuestionRow, firstPrompt, 1, count);
+    const int last = askNumber(secondQuestionRow, lastPrompt, first, count);
     return {first, last};
 }
 

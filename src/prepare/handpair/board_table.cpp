@@ -9,20 +9,15 @@ int BoardTable::filledCount() const {
     return static_cast<int>(std::ranges::count_if(boards_, [](const Board& b) { return b.filled; }));
 }
 
-int BoardTable::lastFilled() const {
-    for (int board = limit(); board >= 1; --board) {
-        if ((*this)[board].filled) {
-            return board;
-        }
-    }
-    return 0;
-}
-
-void BoardTable::fill(int board, int white, int black) {
+Board seated(int white, int black) {
     if (white == 0) {
         std::swap(white, black);
     }
-    boards_[index(board)] = {white, black, white != 0};
+    return {white, black, white != 0};
+}
+
+void BoardTable::fill(int board, int white, int black) {
+    boards_[index(board)] = seated(white, black);
 }
 
 void BoardTable::emptyAll() {

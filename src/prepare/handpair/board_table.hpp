@@ -13,6 +13,11 @@ struct Board {
     bool filled = false;
 };
 
+// The board two typed numbers make. A single player always sits as White, as on the bye
+// board, whichever colour he was typed for; with no player the board is empty. Whatever
+// shows, checks or stores a typed board takes it from here, so all of them agree.
+Board seated(int white, int black);
+
 // The boards of the round being paired, 1..the board limit, held in memory until saved.
 // A board is either filled (at least one player on it) or empty; the count of boards is
 // always the count of filled ones, so no entry or load can leave a stale board behind.
@@ -23,11 +28,8 @@ public:
     [[nodiscard]] int limit() const { return static_cast<int>(boards_.size()); }
     [[nodiscard]] const Board& operator[](int board) const { return boards_[index(board)]; }
     [[nodiscard]] int filledCount() const;
-    // The highest board number that is filled, 0 when none is.
-    [[nodiscard]] int lastFilled() const;
 
-    // Puts two players on a board. A single player always sits as White, as on the bye
-    // board; with no player the board becomes empty.
+    // Puts two players on a board as `seated` places them.
     void fill(int board, int white, int black);
     void emptyAll();
     // Exchanges two boards whole, filled or not.

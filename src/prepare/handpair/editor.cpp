@@ -140,14 +140,11 @@ bool Editor::confirm() {
     return askYesNo(desk_, text(text::AskInputCorrect) + "  " + yesOrNo(desk_.texts()) + "  ", confirmRow);
 }
 
-int Editor::askNumber(int row, const std::string& prompt, int low, int high, std::optional<int> onEnter) {
+// Enter reads as 0, so it is asked again like any number outside the range.
+int Editor::askNumber(int row, const std::string& prompt, int low, int high) {
     for (;;) {
         desk_.clearRow(row);
-        const std::string answer = desk_.ask(prompt);
-        if (answer.empty() && onEnter) {
-            return *onEnter;
-        }
-        const int value = typedWholeNumber(answer);
+        const int value = typedWholeNumber(desk_.ask(prompt));
         if (value >= low && value <= high) {
             return value;
         }

@@ -75,7 +75,7 @@ private:
     // Shared pieces.
     void showHead();
     [[nodiscard]] bool confirm();
-    int askNumber(int row, const std::string& prompt, int low, int high, std::optional<int> onEnter = std::nullopt);
+    int askNumber(int row, const std::string& prompt, int low, int high);
     [[nodiscard]] std::string boardsFilledLine() const;
     [[nodiscard]] std::string roundLine() const;
     [[nodiscard]] std::string boardLine(int board) const;

@@ -78,8 +78,8 @@ Roster readRoster(const Slot& slot, const ControlRecord& control) {
     spread(players, readRealColumn(slot, Column::ColourTieBreak, n), &PlayerFacts::colourTieBreak);
     spread(players, readColumn(slot, Column::PairingScore, n), &PlayerFacts::pairingScore);
     spread(players, readColumn(slot, Column::ClubCode, n), &PlayerFacts::club);
-    const RecordFile histories = readRecordFile(slot, historiesFile);
-    const RecordFile names = readRecordFile(slot, namesFile);
+    const RecordFile histories = readHistoryFile(slot, n);
+    const RecordFile names = readPlayerRecords(slot, namesFile, n);
     for (int p = 1; p <= n; ++p) {
         PlayerFacts& player = players[static_cast<std::size_t>(p)];
         player.name = names.record(p);

@@ -47,8 +47,8 @@ struct Roster {
     [[nodiscard]] bool isClub(int code) const { return code >= 1 && code <= clubCount; }
 };
 
-// Reads the players' columns, names and opponents. Error 53 or 62 when a column is missing
-// or short; error 13 on STEUER when its counts are out of range.
+// Reads the players' columns, names and opponents. Error 53 or 62 when a column, the names
+// or the histories are missing or short; error 13 on STEUER when its counts are out of range.
 Roster readRoster(const Slot& slot, const ControlRecord& control);
 
 }  // namespace swiss::prepare

@@ -112,7 +112,7 @@ Program runPending(Desk& desk, KeptState& kept) {
     const ListTitles titles = pendingTitles(readTitleLines(slot));
     const int players = control.playerCount;
     const auto pending = readPendingList(slot, control.pendingEntries);
-    RecordFile histories = readRecordFile(slot, historiesFile);
+    RecordFile histories = readHistoryFile(slot, players);
     addPendingGames(kept.games, pending, histories, control.postedRounds, players);
     const ResultKeys keys = readResultKeys(slot);
     for (PendingGame& game : kept.games) {
@@ -122,7 +122,7 @@ Program runPending(Desk& desk, KeptState& kept) {
             slot,
             control,
             titles,
-            GameLines(desk.texts(), readRecordFile(slot, namesFile), readRecordFile(slot, titlesFile)),
+            GameLines(desk.texts(), readPlayerRecords(slot, namesFile, players), readRecordFile(slot, titlesFile)),
             kept.games};
     switch (control.outputDevice) {
         case OutputDevice::Printer:

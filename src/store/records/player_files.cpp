@@ -55,16 +55,20 @@ void GameHistory::setEntry(int round, const RoundEntry& entry) {
     record_.replace(entryOffset(round), RoundEntry::width, entry.text());
 }
 
-RecordFile readHistoryFile(const Slot& slot, int players) {
+RecordFile readPlayerRecords(const Slot& slot, const RecordLayout& layout, int players) {
     if (players <= 0) {
-        return readRecordFile(slot, historiesFile);
+        return readRecordFile(slot, layout);
     }
-    RecordFile file(historiesFile.length, historiesFile.filler, slot.readExisting(historiesFile.base));
+    RecordFile file(layout.length, layout.filler, slot.readExisting(layout.base));
     if (file.count() < players) {
-        failOnFile(ErrorCode::InputPastEnd, slot.fileName(historiesFile.base),
-                   "holds fewer than " + std::to_string(players) + " game histories");
+        failOnFile(ErrorCode::InputPastEnd, slot.fileName(layout.base),
+                   "holds fewer than " + std::to_string(players) + " player records");
     }
     return file;
+}
+
+RecordFile readHistoryFile(const Slot& slot, int players) {
+    return readPlayerRecords(slot, historiesFile, players);
 }
 
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players) {

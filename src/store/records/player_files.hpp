@@ -79,9 +79,11 @@ private:
     std::string record_;
 };
 
-// PLAYERS held whole, so that a rewrite keeps whatever lies beyond the players. Error 53
-// when the file is missing, 62 when it holds fewer than `players` records; with no players
-// a missing file reads as empty.
+// A per-player random file held whole, so that a rewrite keeps whatever lies beyond the
+// players. Error 53 when the file is missing, 62 when it holds fewer than `players` records;
+// with no players a missing file reads as empty.
+RecordFile readPlayerRecords(const Slot& slot, const RecordLayout& layout, int players);
+// PLAYERS, as `readPlayerRecords` reads it.
 RecordFile readHistoryFile(const Slot& slot, int players);
 // Records 1..players of the file as game histories.
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players);

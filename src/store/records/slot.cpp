@@ -32,8 +32,7 @@ SlotSelection parseSlotSelection(std::string_view content) {
 }
 
 std::string formatSlotSelection(const SlotSelection& selection) {
-    constexpr std::size_t printZone = 14;
-    return leftAligned(numberItem(selection.slotsInUse), printZone) + numberItem(selection.activeSlot) + "\r\n";
+    return inPrintZones({numberItem(selection.slotsInUse), numberItem(selection.activeSlot)}) + "\r\n";
 }
 
 SlotSelection readSlotSelection(const Directory& directory) {

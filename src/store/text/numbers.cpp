@@ -11,20 +11,26 @@ std::string numberString(long value) {
     return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
 }
 
-std::string numberString(float value) {
-    if (value == 0.0F) {
+namespace {
+
+// A real in the number string form: at most `digits` significant digits, shown as digits
+// from 10 to the power -digits up to 10 to the power digits and with an exponent after
+// `exponentLetter` beyond.
+std::string realString(double value, int digits, char exponentLetter) {
+    if (value == 0.0) {
         return " 0";
     }
-    const double magnitude = std::fabs(static_cast<double>(value));
-    char digits[32];
-    if (magnitude >= 1e7 || magnitude < 1e-7) {
-        std::snprintf(digits, sizeof digits, "%.6E", magnitude);
+    const double magnitude = std::fabs(value);
+    const double fixedUpTo = std::pow(10.0, digits);
+    char text[48];
+    if (magnitude >= fixedUpTo || magnitude < 1 / fixedUpTo) {
+        std::snprintf(text, sizeof text, "%.*E", digits - 1, magnitude);
     } else {
-        std::snprintf(digits, sizeof digits, "%.7g", magnitude);
+        std::snprintf(text, sizeof text, "%.*g", digits, magnitude);
     }
-    std::string text(digits);
-    const auto exponent = text.find('E');
-    std::string mantissa = text.substr(0, exponent);
+    const std::string written(text);
+    const auto exponent = written.find('E');
+    std::string mantissa = written.substr(0, exponent);
     if (mantissa.find('.') != std::string::npos) {
         mantissa.erase(mantissa.find_last_not_of('0') + 1);
         if (mantissa.back() == '.') {
@@ -35,9 +41,21 @@ std::string numberString(float value) {
         mantissa.erase(0, 1);
     }
     if (exponent != std::string::npos) {
-        mantissa += text.substr(exponent);
+        mantissa += exponentLetter + written.substr(exponent + 1);
     }
     return (value < 0 ? "-" : " ") + mantissa;
+}
+
+}  // namespace
+
+std::string numberString(float value) {
+    constexpr int singleDigits = 7;
+    return realString(static_cast<double>(value), singleDigits, 'E');
+}
+
+std::string numberString(double value) {
+    constexpr int doubleDigits = 16;
+    return realString(value, doubleDigits, 'D');
 }
 
 std::string numberItem(long value) {
@@ -46,11 +64,28 @@ std::string numberItem(long value) {
 std::string numberItem(float value) {
     return numberString(value) + ' ';
 }
+std::string numberItem(double value) {
+    return numberString(value) + ' ';
+}
 std::string numberLine(long value) {
     return numberItem(value) + "\r\n";
 }
 std::string numberLine(float value) {
     return numberItem(value) + "\r\n";
+}
+
+std::string inPrintZones(const std::vector<std::string>& items, int column) {
+    constexpr std::size_t zone = 14;
+    const auto before = static_cast<std::size_t>(column - 1);
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            const std::size_t cursor = before + line.size();  // counted from 0
+            line.resize((cursor / zone + 1) * zone - before, ' ');
+        }
+        line += items[i];
+    }
+    return line;
 }
 
 std::string rightAligned(std::string_view text, std::size_t width) {

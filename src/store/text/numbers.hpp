@@ -14,12 +14,20 @@ std::string numberString(long value);
 // A single-precision real: at most 7 significant digits, no trailing zeros, no point for a
 // whole number and no 0 before the point below 1, so a half is " .5".
 std::string numberString(float value);
+// A double-precision real: as a single-precision one, with up to 16 significant digits
+// before it takes an exponent ("D+16"), so a count of the millions stays in digits.
+std::string numberString(double value);
 // A number as an item of a screen or printer line: its number string and one trailing blank.
 std::string numberItem(long value);
 std::string numberItem(float value);
+std::string numberItem(double value);
 // One value of a sequential file: the number item and CR LF.
 std::string numberLine(long value);
 std::string numberLine(float value);
+// Items joined as a printing statement joins them with its zone separator, the line starting
+// at `column`: each item after the first begins the next 14-column print zone after the one
+// the cursor stands in, the zones counted from column 1 (columns 1, 15, 29 ...).
+std::string inPrintZones(const std::vector<std::string>& items, int column = 1);
 
 inline std::string numberString(int value) {
     return numberString(static_cast<long>(value));

@@ -190,6 +190,8 @@ TEST_F(MainDeskTest, PairingAsksSystemClubRuleAndColourRule) {
         {1, {"1", "1", "40000", "0", "Y"}, PairingSystem::Median, 256, 1},
         {0, {"1", "1", "-3", "B", "w"}, PairingSystem::Median, 256, 0},
         {0, {"1", "3", "32767", "W"}, PairingSystem::ColourSeeker, 32767, 1},
+        // Above 0 but rounding to no board: asked again.
+        {1, {"1", "1", "0.3", "0.5", "4", "Y"}, PairingSystem::Median, 4, 1},
     };
     for (const Case& c : cases) {
         DeskFixture fresh;

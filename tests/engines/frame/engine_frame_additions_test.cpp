@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "engines/frame/board_list.hpp"
 #include "engines/frame/maximum_matching.hpp"
 #include "engines/frame/progress.hpp"
@@ -31,17 +34,22 @@ TEST(MaximumMatching, ASeedIsMovedWhenAnAugmentingPathNeedsIt) {
     EXPECT_EQ(matching.mate(3), 2);
 }
 
+// The zones are counted from column 1 though the line begins in column 5, and the count is
+// a double-precision number.
 TEST(ScreenProgress, SearchCountersStandInZonesOfFourteen) {
     swiss::testing::DeskFixture fixture;
     Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
     ProgressLayout layout;
     layout.lastRow = 16;
     layout.zonedCounters = true;
-    ScreenProgress progress(desk, layout);
+    ScreenProgress progress(desk, layout, [] { return std::chrono::steady_clock::time_point{}; });
     progress.groupStarted(12, 7);
     progress.searchPairTested({1, 0, 40, 0});
     EXPECT_EQ(fixture.console.row(3), "     12  --->  3.5");
-    EXPECT_EQ(fixture.console.row(4), "     1             0             40            0");
+    EXPECT_EQ(fixture.console.row(4), "     1         0             40            0");
+    progress.searchPairTested({12345678, 3, 2, 5});
+    progress.settle();
+    EXPECT_EQ(fixture.console.row(4), "     12345678" + std::string(16, ' ') + "3             2             5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engines/progress_screen.hpp"
 #include "seeded_play.hpp"
 
 namespace swiss::engines::median {
@@ -92,6 +93,24 @@ TEST(SeededTournaments, TheShortcutsGiveTheBoardsOfThePlainSearch) {
     EXPECT_LT(boundedCounts[0].pairTests * 10, plainCounts.pairTests);
     // Knowing who was passed over skips what the bound alone cannot.
     EXPECT_LT(boundedCounts[1].pairTests, boundedCounts[0].pairTests);
+}
+
+// However quickly the searches run, the screen is left on the count the run ended with.
+TEST(SeededTournaments, TheScreenEndsOnTheLastPairTestsCount) {
+    swiss::testing::DeskFixture fixture;
+    Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+    const Setting s = smallTournaments()[4];
+    trial::TrialTournament t(s.plan);
+    testing::PlayedOut out;
+    for (int r = 0; r < s.rounds; ++r) {
+        fixture.console.clear();
+        ScreenProgress progress(desk, {}, swiss::testing::frozenClock());
+        std::vector<Board> boards = pairMedianRound(testing::inputsOf(t, s), {{}, &progress, nullptr});
+        EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.pairTests()))
+            << "round " << r + 1 << ", " << progress.pairTests() << " pair tests\n"
+            << fixture.console.screen();
+        t.play(out.check(t, std::move(boards)));
+    }
 }
 
 }  // namespace

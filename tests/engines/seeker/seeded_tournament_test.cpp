@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/frame/rules.hpp"
+#include "engines/progress_screen.hpp"
 #include "engines/seeker/seeker.hpp"
 #include "engines/trial/round_check.hpp"
 #include "engines/trial/trial_tournament.hpp"
@@ -125,6 +126,28 @@ TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
     compare(hardSearches(), true);
     for (std::size_t k = 0; k < trials.size(); ++k) {
         EXPECT_GT(skipped[k], 0) << "shortcut set " << k << " never skipped a branch";
+    }
+}
+
+// However quickly the searches run, the screen is left on the count the run ended with.
+TEST(SeededTournaments, TheScreenEndsOnTheLastPairTestsCount) {
+    swiss::testing::DeskFixture fixture;
+    Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+    const Setting s = smallTournaments()[4];
+    trial::TrialTournament t(s.plan);
+    PlayedOut out;
+    for (int r = 0; r < s.rounds; ++r) {
+        fixture.console.clear();
+        ScreenProgress progress(desk, {}, swiss::testing::frozenClock());
+        SeekerRun run = runWith(SeekerProgram::Pairing);
+        run.progress = &progress;
+        const auto lists = t.seekerLists();
+        const SeekerInputs inputs{t.field(), t.history(), lists.white, lists.black, s.clubRuleBoard, s.relaxation};
+        std::vector<Board> boards = pairColourSeekers(inputs, run);
+        EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.pairTests()))
+            << "round " << r + 1 << ", " << progress.pairTests() << " pair tests\n"
+            << fixture.console.screen();
+        t.play(out.check(t, std::move(boards)));
     }
 }
 

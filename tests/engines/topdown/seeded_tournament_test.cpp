@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/progress_screen.hpp"
 #include "engines/trial/round_check.hpp"
 #include "trial_round.hpp"
 
@@ -86,6 +87,82 @@ TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
         EXPECT_EQ(playOut(s, shortened).rounds, playOut(s, plain).rounds) << "seed " << s.plan.seed;
     }
     EXPECT_GT(counts.candidatesBuilt + counts.searchesCut, 0);
+}
+
+// The screen's progress lines, with the figures of the latest pair test kept aside.
+class WatchedScreen final : public PairingProgress {
+public:
+    explicit WatchedScreen(Desk& desk) : screen_(desk, zoned(), swiss::testing::frozenClock()) {}
+
+    void groupStarted(int players, int score) override { screen_.groupStarted(players, score); }
+    void pairTested() override { screen_.pairTested(); }
+    void searchPairTested(const SearchCounters& counters) override {
+        latest = counters;
+        screen_.searchPairTested(counters);
+    }
+    void settle() override { screen_.settle(); }
+
+    SearchCounters latest;
+
+private:
+    static ProgressLayout zoned() {
+        ProgressLayout layout;
+        layout.lastRow = 16;
+        layout.zonedCounters = true;
+        return layout;
+    }
+    ScreenProgress screen_;
+};
+
+// Stops every search it is asked about, and looks whether the count stands on the screen.
+class StopAndLook final : public ContinueQuestion {
+public:
+    StopAndLook(const ScreenConsole& console, const WatchedScreen& progress) : console_(console), progress_(progress) {}
+    bool stopSearching(const SearchSummary& /*best*/) override {
+        ++asked;
+        if (swiss::testing::countShown(console_, progress_.latest.pairTests)) {
+            ++countShown;
+        }
+        return true;
+    }
+    int asked = 0;
+    int countShown = 0;
+
+private:
+    const ScreenConsole& console_;
+    const WatchedScreen& progress_;
+};
+
+// The question stands beside the count it is asked at, and a run leaves the screen on the
+// count of its last search.
+TEST(SeededTournaments, TheScreenShowsTheCountAtTheQuestionAndAtTheEnd) {
+    swiss::testing::DeskFixture fixture;
+    Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+    int asked = 0;
+    for (const Setting& s : smallTournaments()) {
+        if (s.budget > 300) {
+            continue;
+        }
+        trial::TrialTournament t(s.plan);
+        PlayedOut out;
+        for (int r = 0; r < s.rounds; ++r) {
+            fixture.console.clear();
+            WatchedScreen progress(desk);
+            StopAndLook question(fixture.console, progress);
+            const TopDownInputs inputs = testing::nextRound(t, s);
+            std::vector<Board> boards =
+                r == 0 ? trial::firstRoundBoards(inputs.toPair) : pairTopDown(inputs, {&question, &progress, {}});
+            EXPECT_EQ(question.countShown, question.asked) << "seed " << s.plan.seed << ", round " << r + 1;
+            if (r > 0) {
+                EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.latest.pairTests))
+                    << "seed " << s.plan.seed << ", round " << r + 1 << "\n"
+                    << fixture.console.screen();
+            }
+            asked += question.asked;
+            t.play(out.check(t, std::move(boards)));
+        }
+    }
+    EXPECT_GT(asked, 0);
 }
 
 // A change that moves a single board anywhere in these tournaments changes the signature.

@@ -151,7 +151,7 @@ TEST_F(HandPairTest, EnteringAnewOrLoadingLeavesNoStaleBoard) {
 TEST_F(HandPairTest, LoadTakesAtMostTheBoardLimitAndDropsUnknownPlayerNumbers) {
     writeTournament(desk, plainTournament(5));
     storePairs({{1, 2}, {3, 40}, {77, 88}, {4, 5}, {5, 4}}, 5);
-    run({"8", "6", "", "", "", "1", "3", "4", "5", "Y", "0", "9", "0"});
+    run({"8", "6", "1", "2", "", "1", "3", "4", "5", "Y", "0", "9", "0"});
     EXPECT_TRUE(shown("One board is still missing."));
     EXPECT_TRUE(shown("    1   Player 1             - Player 2"));
     EXPECT_TRUE(shown("    2   Player 3             - - bye -"));
@@ -160,13 +160,76 @@ TEST_F(HandPairTest, LoadTakesAtMostTheBoardLimitAndDropsUnknownPlayerNumbers) {
     EXPECT_EQ(desk.control().phase, Phase::Paired);
 }
 
-TEST_F(HandPairTest, ASwapMovesTheFilledMarkWithTheBoard) {
+// Boards 1 and 3 of three filled, board 2 empty: two boards are filled.
+void storeBoardsAroundAnEmptyOne(DeskFixture& desk) {
+    desk.putFile("PAIRS.TN1", pairsContent({{1, 2}}) + "/          " + pairsContent({{3, 4}}));
+    ControlRecord control = desk.control();
+    control.setBoards(1, 3);
+    desk.setControl(control);
+}
+
+TEST_F(HandPairTest, ASwapTakesBoardsUpToTheFilledCountAndMovesTheFilledMark) {
     writeTournament(desk, plainTournament(5));
-    storePairs({{1, 2}, {3, 4}}, 2);
-    run({"8", "7", "1", "3", "Y", "1", "1", "5", "0", "Y", "0", "9", "0"});
+    storeBoardsAroundAnEmptyOne(desk);
+    run({"8", "7", "3", "1", "3", "2", "Y",  // board 3 is beyond the two filled: asked again
+         "1", "1", "5", "0", "Y", "0", "9", "0"});
     EXPECT_TRUE(shown("This board is still empty."));
-    EXPECT_EQ(pairs(), pairsContent({{5, 0}, {3, 4}, {1, 2}}));
+    EXPECT_EQ(pairs(), pairsContent({{5, 0}, {1, 2}, {3, 4}}));
     EXPECT_EQ(desk.control().boardsOf(1), 3);
+}
+
+TEST_F(HandPairTest, TheListAsksAgainAtEnterAndTakesBoardsUpToTheFilledCount) {
+    writeTournament(desk, plainTournament(5));
+    storeBoardsAroundAnEmptyOne(desk);
+    run({"8", "6", "", "3", "2",  // the first board: Enter and one beyond the count asked again
+         "", "1", "3", "2",       // the last board: Enter, one before the first and one beyond
+         "", "0"});
+    EXPECT_TRUE(testing::hasLine(desk.console.transcript(), "    2"));
+    EXPECT_FALSE(shown("Player 1             - Player 2"));
+    EXPECT_FALSE(shown("Player 3             - Player 4"));
+}
+
+// One player typed for Black alone sits as White beside the bye, as the bye board has him.
+TEST_F(HandPairTest, ALonePlayerTypedAsBlackIsTheByeEverywhere) {
+    writeTournament(desk, plainTournament(3, 1));
+    run({"2", "0", "3", "Y", "1", "2", "Y",  // board 1 typed as White 0, Black 3
+         "6", "1", "2", "",                  // listed on the screen
+         "4", "",                            // checked on the screen
+         "9", "0"});
+    EXPECT_TRUE(shown("Player 3 against - bye -"));
+    EXPECT_FALSE(shown("- bye - against Player 3"));
+    EXPECT_TRUE(shown("    1   Player 3             - - bye -"));
+    EXPECT_TRUE(shown("Board   1  player   3  was without an opponent in round 1"));
+    EXPECT_EQ(pairs(), pairsContent({{3, 0}, {1, 2}}));
+}
+
+// Read as empty, the histories would make the rule check report players who met as
+// never having had an opponent.
+TEST_F(HandPairTest, AMissingOrShortHistoryOrNameFileEndsTheProgramNamingIt) {
+    struct Case {
+        std::string file;
+        bool missing;  // else one record short
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"PLAYERS.TN1", true, " 53 PLAYERS.TN1"},
+        {"PLAYERS.TN1", false, " 62 PLAYERS.TN1"},
+        {"NAMEN.TN1", true, " 53 NAMEN.TN1"},
+        {"NAMEN.TN1", false, " 62 NAMEN.TN1"},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        writeTournament(fresh, plainTournament(4, 1));
+        const std::string content = fresh.file(c.file);
+        if (c.missing) {
+            fresh.files().remove(c.file);
+        } else {
+            fresh.putFile(c.file, content.substr(0, content.size() - 1));
+        }
+        const Ending ending = fresh.run(prepare::handPairProgram(), {"0"});
+        EXPECT_EQ(ending.exitStatus, 1) << c.message;
+        EXPECT_EQ(fresh.console.row(1).rfind(c.message, 0), 0U) << fresh.console.row(1);
+    }
 }
 
 TEST_F(HandPairTest, RefusesToPairARoundBeyondTheSeventeenth) {
@@ -184,7 +247,7 @@ TEST_F(HandPairTest, PrintsTheBoardListInTheCodePageWithAFormFeed) {
     auto tournament = plainTournament(3);
     tournament.players[0].name = "M\x81ller, J\x94rg";
     writeTournament(desk, tournament);
-    run({"2", "1", "2", "Y", "3", "0", "Y", "5", "", "", "5", "2", "", "0"});
+    run({"2", "1", "2", "Y", "3", "0", "Y", "5", "1", "2", "5", "2", "2", "0"});
     const TitleLines titles = readTitleLines(desk.slot());
     const std::string head = titles.shown(1) + "\r\n" + titles.shown(2) + "\r\n\r\nPairing of round  1 \r\n";
     const std::string first = "    1   M\x81ller, J\x94rg         - Player 2            \r\n";
@@ -195,7 +258,7 @@ TEST_F(HandPairTest, PrintsTheBoardListInTheCodePageWithAFormFeed) {
 TEST_F(HandPairTest, EachOfTwoPrinterFaultsInARowGivesTheNoticeAndStartsAfresh) {
     writeTournament(desk, plainTournament(2));
     desk.printer.failNext(2);
-    const std::vector<std::string> enterAndPrint = {"2", "1", "2", "Y", "5", "", ""};
+    const std::vector<std::string> enterAndPrint = {"2", "1", "2", "Y", "5", "1", "1"};
     std::vector<std::string> typed;
     for (int attempt = 0; attempt < 3; ++attempt) {
         typed.insert(typed.end(), enterAndPrint.begin(), enterAndPrint.end());
