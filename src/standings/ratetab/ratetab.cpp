@@ -45,7 +45,7 @@ std::vector<std::string> askHeader(Desk& desk, int players, int ratedPlayers) {
     std::vector<std::string> lines;
     for (const HeaderQuestion& question : headerQuestions) {
         desk.moveTo(question.row, promptColumn);
-        lines.push_back(reportHeaderLine(question.tag, desk.askWholeLine(question.prompt)));
+        lines.push_back(reportHeaderLine(question.tag, desk.askLineAsTyped(question.prompt)));
         if (question.tag == report_tag::endDate) {
             lines.push_back(reportHeaderLine(report_tag::players, rightAligned(players, countWidth)));
             lines.push_back(reportHeaderLine(report_tag::ratedPlayers, rightAligned(ratedPlayers, countWidth)));

@@ -64,8 +64,12 @@ std::string Desk::ask(std::string_view prompt) {
 }
 
 std::string Desk::askWholeLine(std::string_view prompt) {
+    return trimmedLine(askLineAsTyped(prompt));
+}
+
+std::string Desk::askLineAsTyped(std::string_view prompt) {
     show(prompt);
-    return trimmedLine(typedLine());
+    return typedLine();
 }
 
 void Desk::waitForEnter() {

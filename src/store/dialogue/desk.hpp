@@ -62,6 +62,8 @@ public:
     [[nodiscard]] std::string ask(std::string_view prompt = {});
     // The whole typed line, commas included.
     [[nodiscard]] std::string askWholeLine(std::string_view prompt = {});
+    // The whole typed line as it stands, blanks around it included.
+    [[nodiscard]] std::string askLineAsTyped(std::string_view prompt = {});
     // Waits for Enter; what is typed does not matter.
     void waitForEnter();
 

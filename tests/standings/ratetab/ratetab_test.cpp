@@ -85,6 +85,18 @@ TEST_F(RateTabTest, WritesTheHeaderAsTypedAndALineForEveryPlayerInNumberOrder) {
     EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
 }
 
+TEST_F(RateTabTest, KeepsTheBlanksAroundATypedHeaderLine) {
+    std::vector<std::string> typed = header;
+    typed[0] = "  Spring Open ";
+    typed[8] = "   ";
+    typed[9] = "\"90 min\" ";
+    typed.emplace_back("");
+    run(typed);
+    const std::string report = desk.file("FIDETABL.TN1");
+    EXPECT_EQ(report.substr(0, report.find("022 ")), "012   Spring Open \r\n");
+    EXPECT_NE(report.find("\r\n112    \r\n122 \"90 min\" \r\n"), std::string::npos);
+}
+
 TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
     desk.putFile("FIDETABL.TN1", "012 Last week\r\n");
     const Ending ending = run({"Spring Open", "Bergen"});
