@@ -12,6 +12,7 @@
 #include "store/records/control_record.hpp"
 #include "store/records/tournament_report.hpp"
 #include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
 
 namespace swiss::standings {
 namespace {
@@ -65,8 +66,10 @@ Program runRateTab(Desk& desk) {
     for (const ReportPlayerLine& player : players) {
         lines.push_back(player.text());
     }
-    // The old report stays until the new one is complete.
-    writeListFile(desk, slot, tournamentReportBase, lines);
+    // The old report stays until the new one is complete. A pending game stays "?", which the
+    // rating body refuses, so the director learns that this file cannot be sent yet.
+    const std::string note = control.pendingEntries > 0 ? desk.text(text::ReportKeepsPendingGames) : std::string();
+    writeListFile(desk, slot, tournamentReportBase, lines, note);
     return Program::RateCsv;
 }
 

@@ -97,6 +97,28 @@ TEST_F(RateTabTest, KeepsTheBlanksAroundATypedHeaderLine) {
     EXPECT_NE(report.find("\r\n112    \r\n122 \"90 min\" \r\n"), std::string::npos);
 }
 
+// The file keeps "?" for a pending game, which the rating body does not take.
+const std::string pendingNote = "Games are pending: the rating body refuses this file until they are settled.";
+
+TEST_F(RateTabTest, SaysBesideTheWrittenMessageThatGamesArePending) {
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    run(typed);
+    EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written.\n" + pendingNote + "\n"),
+              std::string::npos);
+}
+
+TEST_F(RateTabTest, SaysNothingMoreWithoutPendingGames) {
+    ControlRecord control = desk.control();
+    control.pendingEntries = 0;
+    desk.setControl(control);
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    run(typed);
+    EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
+    EXPECT_EQ(desk.console.transcript().find(pendingNote), std::string::npos);
+}
+
 TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
     desk.putFile("FIDETABL.TN1", "012 Last week\r\n");
     const Ending ending = run({"Spring Open", "Bergen"});
