@@ -237,6 +237,29 @@ TEST_F(GameReptTest, TheRatingFileCountsOnlyGamesPlayedAndHoldsOpponentsWithin35
     EXPECT_NE(desk.console.transcript().find("File ELORATE.TN1 has been written."), std::string::npos);
 }
 
+TEST(GameReptBirthDates, AnEmptyBirthDateIsBlankInTheRatingReportAndTheRatingFile) {
+    for (const char* empty : {"//////", "      "}) {
+        std::vector<StandingsPlayer> players = fivePlayers();
+        players[1].birthDate = empty;
+        DeskFixture printed;
+        writeStandingsTournament(printed, players, 4, 9, clubs);
+        writeRanking(printed, ranking);
+        (void)printed.run(gameReptProgram(), typed(typed({"2"}, certification), {"1", "1", "0", "0"}));
+        EXPECT_NE(printed.printer.paper().find("Date of birth:            woman player"), std::string::npos) << empty;
+
+        DeskFixture filed;
+        writeStandingsTournament(filed, players, 4, 9, clubs);
+        writeRanking(filed, ranking);
+        ControlRecord control = filed.control();
+        control.outputDevice = OutputDevice::TextFile;
+        filed.setControl(control);
+        (void)filed.run(gameReptProgram(), {"Spring Open", "Y", "01.03.26", "Y", "123456", "Y", "NOR", "Y", ""});
+        EXPECT_NE(filed.file("ELORATE.TN1").find(",Berit Dahl                      ,f,   ,        , 2.5"),
+                  std::string::npos)
+            << empty;
+    }
+}
+
 TEST_F(GameReptTest, NothingIsReportedWhileGamesArePending) {
     ControlRecord control = desk.control();
     control.pendingEntries = 2;
