@@ -63,6 +63,15 @@ std::string Desk::ask(std::string_view prompt) {
     }
 }
 
+std::optional<std::string> Desk::askOnce(std::string_view prompt) {
+    show(prompt);
+    auto item = typedItem(typedLine());
+    if (!item) {
+        show(retypeWithoutComma);
+    }
+    return item;
+}
+
 std::string Desk::askWholeLine(std::string_view prompt) {
     return trimmedLine(askLineAsTyped(prompt));
 }
