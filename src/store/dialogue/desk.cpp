@@ -55,11 +55,10 @@ std::string Desk::typedLine() {
 
 std::string Desk::ask(std::string_view prompt) {
     for (;;) {
-        show(prompt);
-        if (auto item = typedItem(typedLine())) {
+        if (auto item = askOnce(prompt)) {
             return *std::move(item);
         }
-        showLine(retypeWithoutComma);
+        showLine();
     }
 }
 
