@@ -6,6 +6,7 @@
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/slot.hpp"
+#include "store/text/numbers.hpp"
 
 namespace swiss::standings {
 
@@ -30,7 +31,7 @@ struct ReportedPlayer {
     // The stored DDMMYY as DD.MM.YY; blanks for a date never given, as in the report file.
     [[nodiscard]] std::string birthText() const {
         if (birthDate.find_first_not_of(' ') == std::string::npos) {
-            return std::string(birthTextWidth, ' ');
+            return leftAligned("", birthTextWidth);
         }
         return birthDate.substr(0, 2) + "." + birthDate.substr(2, 2) + "." + birthDate.substr(4, 2);
     }
