@@ -1,6 +1,7 @@
 #include "standings/gamerept/forms.hpp"
 
 #include <array>
+#include <optional>
 
 #include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
@@ -25,12 +26,14 @@ struct FormField {
     [[nodiscard]] int questionRow() const { return labelRow + 3; }
 };
 
+// A line refused for its comma is typed again on the input row, its message standing on the
+// question row until then, so what is kept is what the question is read against.
 std::string askInput(Desk& desk, const FormField& field) {
     for (;;) {
         desk.clearRow(field.inputRow());
-        std::string typed = desk.ask();
-        if (field.mayBeEmpty || !typed.empty()) {
-            return typed;
+        const std::optional<std::string> typed = desk.askOnce();
+        if (typed && (field.mayBeEmpty || !typed->empty())) {
+            return *typed;
         }
     }
 }

@@ -42,7 +42,7 @@ struct MasterFiles {
         player.fideId = fideIdOf(fideIds.record(p));
         player.nationalId = withoutFiller(nationalIds.record(p));
         player.federation = withoutFiller(federations.record(p));
-        player.birthDate = birthDates.record(p);
+        player.birthDate = withoutFiller(birthDates.record(p));
         return player;
     }
 };

@@ -6,11 +6,14 @@
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/slot.hpp"
+#include "store/text/numbers.hpp"
 
 namespace swiss::standings {
 
 // What the reports know of one player, every text field already cleared of its filler.
 struct ReportedPlayer {
+    static constexpr std::size_t birthTextWidth = 8;
+
     std::string name = std::string(namesFile.length, ' ');
     int titleCode = 1;
     int fideRating = 0;
@@ -25,8 +28,11 @@ struct ReportedPlayer {
     // A title code below 1 marks a woman player in the rating reports.
     [[nodiscard]] bool isWoman() const { return titleCode < 1; }
     [[nodiscard]] bool isRated() const { return fideRating > 0; }
-    // The stored DDMMYY as DD.MM.YY.
+    // The stored DDMMYY as DD.MM.YY; blanks for a date never given, as in the report file.
     [[nodiscard]] std::string birthText() const {
+        if (birthDate.find_first_not_of(' ') == std::string::npos) {
+            return leftAligned("", birthTextWidth);
+        }
         return birthDate.substr(0, 2) + "." + birthDate.substr(2, 2) + "." + birthDate.substr(4, 2);
     }
 };

@@ -38,6 +38,12 @@ char colourCode(char colour) {
     }
 }
 
+// The standard allows "-" as a colour only beside no opponent, and its readers refuse a
+// file that has it elsewhere; a forfeit is not rated, so any fixed rule will do.
+char forfeitColour(int player, int opponent) {
+    return player < opponent ? 'w' : 'b';
+}
+
 char resultCode(char result) {
     switch (result) {
         case '+':
@@ -81,7 +87,7 @@ struct LineSources {
         line.points = reportedPoints(scores[at]);
         line.rank = ranks.of(p);
         for (int round = 1; round <= rounds; ++round) {
-            line.roundBlocks.push_back(roundBlock(histories[at].entry(round)));
+            line.roundBlocks.push_back(roundBlock(histories[at].entry(round), p));
         }
         return line;
     }
@@ -89,7 +95,7 @@ struct LineSources {
 
 }  // namespace
 
-std::string roundBlock(const RoundEntry& entry) {
+std::string roundBlock(const RoundEntry& entry, int player) {
     if (entry.colour == ' ' && entry.result == ' ' && entry.opponent == "   ") {
         return leftAligned("", player_line::blockWidth);
     }
@@ -97,7 +103,7 @@ std::string roundBlock(const RoundEntry& entry) {
         return std::string(noOpponent) + byeResult(entry.result);
     }
     if (entry.colour == ' ' && (entry.result == '+' || entry.result == '-')) {
-        return "   " + entry.opponent + " - " + entry.result;
+        return "   " + entry.opponent + " " + forfeitColour(player, entry.opponentNumber()) + " " + entry.result;
     }
     return "   " + entry.opponent + " " + colourCode(entry.colour) + " " + resultCode(entry.result);
 }

@@ -12,6 +12,7 @@
 #include "store/records/control_record.hpp"
 #include "store/records/tournament_report.hpp"
 #include "store/text/numbers.hpp"
+#include "store/text/text_names.hpp"
 
 namespace swiss::standings {
 namespace {
@@ -45,7 +46,7 @@ std::vector<std::string> askHeader(Desk& desk, int players, int ratedPlayers) {
     std::vector<std::string> lines;
     for (const HeaderQuestion& question : headerQuestions) {
         desk.moveTo(question.row, promptColumn);
-        lines.push_back(reportHeaderLine(question.tag, desk.askWholeLine(question.prompt)));
+        lines.push_back(reportHeaderLine(question.tag, desk.askLineAsTyped(question.prompt)));
         if (question.tag == report_tag::endDate) {
             lines.push_back(reportHeaderLine(report_tag::players, rightAligned(players, countWidth)));
             lines.push_back(reportHeaderLine(report_tag::ratedPlayers, rightAligned(ratedPlayers, countWidth)));
@@ -65,8 +66,10 @@ Program runRateTab(Desk& desk) {
     for (const ReportPlayerLine& player : players) {
         lines.push_back(player.text());
     }
-    // The old report stays until the new one is complete.
-    writeListFile(desk, slot, tournamentReportBase, lines);
+    // The old report stays until the new one is complete. A pending game stays "?", which the
+    // rating body refuses, so the director learns that this file cannot be sent yet.
+    const std::string note = control.pendingEntries > 0 ? desk.text(text::ReportKeepsPendingGames) : std::string();
+    writeListFile(desk, slot, tournamentReportBase, lines, note);
     return Program::RateCsv;
 }
 

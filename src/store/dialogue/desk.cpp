@@ -55,17 +55,29 @@ std::string Desk::typedLine() {
 
 std::string Desk::ask(std::string_view prompt) {
     for (;;) {
-        show(prompt);
-        if (auto item = typedItem(typedLine())) {
+        if (auto item = askOnce(prompt)) {
             return *std::move(item);
         }
-        showLine(retypeWithoutComma);
+        showLine();
     }
 }
 
-std::string Desk::askWholeLine(std::string_view prompt) {
+std::optional<std::string> Desk::askOnce(std::string_view prompt) {
     show(prompt);
-    return trimmedLine(typedLine());
+    auto item = typedItem(typedLine());
+    if (!item) {
+        show(retypeWithoutComma);
+    }
+    return item;
+}
+
+std::string Desk::askWholeLine(std::string_view prompt) {
+    return trimmedLine(askLineAsTyped(prompt));
+}
+
+std::string Desk::askLineAsTyped(std::string_view prompt) {
+    show(prompt);
+    return typedLine();
 }
 
 void Desk::waitForEnter() {

@@ -60,8 +60,14 @@ public:
     // with a comma, or with a character that cannot be stored, is asked for again.
     // Throws EndOfInput when the keyboard runs dry.
     [[nodiscard]] std::string ask(std::string_view prompt = {});
+    // One typed item as `ask` takes it, read once: for a line with a comma, the message to type
+    // it again is shown where the cursor then stands and nullopt returned, so that a form can
+    // ask again in its own place.
+    [[nodiscard]] std::optional<std::string> askOnce(std::string_view prompt = {});
     // The whole typed line, commas included.
     [[nodiscard]] std::string askWholeLine(std::string_view prompt = {});
+    // The whole typed line as it stands, blanks around it included.
+    [[nodiscard]] std::string askLineAsTyped(std::string_view prompt = {});
     // Waits for Enter; what is typed does not matter.
     void waitForEnter();
 

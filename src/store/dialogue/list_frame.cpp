@@ -224,19 +224,23 @@ void ScreenPager::draw(Desk& desk, const PagerWindow& shown) const {
     desk.show(desk.text(text::HintZeroBack));
 }
 
-void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vector<std::string>& lines) {
+void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vector<std::string>& lines,
+                   std::string_view note) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8FromCodePage(withoutPrinterCodes(line));
         content += "\r\n";
     }
     slot.replace(stem, content);
-    showFileWritten(desk, slot, stem);
+    showFileWritten(desk, slot, stem, note);
 }
 
-void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem) {
+void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem, std::string_view note) {
     desk.clear();
     desk.showLine(desk.texts().withName(text::FileWritten, slot.fileName(stem)));
+    if (!note.empty()) {
+        desk.showLine(note);
+    }
     desk.show(desk.text(text::PressEnterBack));
     desk.waitForEnter();
     desk.clear();

@@ -151,11 +151,14 @@ struct PagerCommand {
 
 // Writes a list file (stem and slot extension) whole and at once: each line in UTF-8 with
 // CR LF, the printer's control codes left out. Then clears the screen, shows the file
-// message with the file's name, waits for Enter and clears the screen again.
-void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vector<std::string>& lines);
+// message with the file's name and the note under it, waits for Enter and clears the screen
+// again.
+void writeListFile(Desk& desk, Slot& slot, std::string_view stem, const std::vector<std::string>& lines,
+                   std::string_view note = {});
 
 // The message after a file of the slot (stem and slot extension) has been written: the screen
-// cleared, the message with the file's name, a wait for Enter, the screen cleared again.
-void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem);
+// cleared, the message with the file's name, a note (if any) on the line under it, a wait
+// for Enter, the screen cleared again.
+void showFileWritten(Desk& desk, const Slot& slot, std::string_view stem, std::string_view note = {});
 
 }  // namespace swiss

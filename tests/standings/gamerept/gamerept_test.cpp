@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,107 @@ TEST_F(GameReptTest, TheRatingFileCountsOnlyGamesPlayedAndHoldsOpponentsWithin35
               "00000000000,Carl Eck  jr.                   ,m,GER,15.03.85, 1.5, 3,2083\r\n");
     EXPECT_TRUE(desk.printer.paper().empty());
     EXPECT_NE(desk.console.transcript().find("File ELORATE.TN1 has been written."), std::string::npos);
+}
+
+TEST(GameReptBirthDates, AnEmptyBirthDateIsBlankInTheRatingReportAndTheRatingFile) {
+    for (const char* empty : {"//////", "      "}) {
+        std::vector<StandingsPlayer> players = fivePlayers();
+        players[1].birthDate = empty;
+        DeskFixture printed;
+        writeStandingsTournament(printed, players, 4, 9, clubs);
+        writeRanking(printed, ranking);
+        (void)printed.run(gameReptProgram(), typed(typed({"2"}, certification), {"1", "1", "0", "0"}));
+        EXPECT_NE(printed.printer.paper().find("Date of birth:            woman player"), std::string::npos) << empty;
+
+        DeskFixture filed;
+        writeStandingsTournament(filed, players, 4, 9, clubs);
+        writeRanking(filed, ranking);
+        ControlRecord control = filed.control();
+        control.outputDevice = OutputDevice::TextFile;
+        filed.setControl(control);
+        (void)filed.run(gameReptProgram(), {"Spring Open", "Y", "01.03.26", "Y", "123456", "Y", "NOR", "Y", ""});
+        EXPECT_NE(filed.file("ELORATE.TN1").find(",Berit Dahl                      ,f,   ,        , 2.5"),
+                  std::string::npos)
+            << empty;
+    }
+}
+
+// The screens of a transcript, each as its rows from row 1.
+std::vector<std::vector<std::string>> screensOf(const std::string& transcript) {
+    std::vector<std::vector<std::string>> screens(1);
+    std::istringstream in(transcript);
+    for (std::string row; std::getline(in, row);) {
+        if (row == "----") {
+            screens.emplace_back();
+        } else {
+            screens.back().push_back(row);
+        }
+    }
+    return screens;
+}
+
+std::string rowOf(const std::vector<std::string>& screen, int row) {
+    const auto at = static_cast<std::size_t>(row - 1);
+    return at < screen.size() ? screen[at] : std::string();
+}
+
+std::size_t rowsHolding(const std::vector<std::string>& screen, const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        screen.begin(), screen.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; }));
+}
+
+// A field typed again after a comma stands where it was typed, under its mask and over the
+// question, and a "no" leaves nothing of either attempt behind.
+TEST(GameReptForms, AFieldTypedAgainAfterACommaStandsOverTheQuestion) {
+    struct Case {
+        bool ratingFile;
+        std::vector<std::string> typed;
+        int inputRow;
+        std::string refused;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {true,
+         {"Summer, Cup", "Summer Cup", "N", "Autumn Open", "Y", "01.03.26", "Y", "123456", "Y", "NOR", "Y", ""},
+         8,
+         "Summer, Cup",
+         "Summer Cup"},
+        {true,
+         {"Autumn Open", "Y", "01.03.26", "Y", "123456", "Y", "N,O", "NOR", "N", "SWE", "Y", ""},
+         22,
+         "N,O",
+         "NOR"},
+        {false,
+         typed({"2", "Berg,en", "Bergen", "N", "Oslo", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief", "Y"},
+               {"0", "0"}),
+         6, "Berg,en", "Bergen"},
+    };
+    for (const Case& c : cases) {
+        DeskFixture desk;
+        writeReportedTournament(desk);
+        if (c.ratingFile) {
+            ControlRecord control = desk.control();
+            control.outputDevice = OutputDevice::TextFile;
+            desk.setControl(control);
+        }
+        EXPECT_EQ(desk.run(gameReptProgram(), c.typed).successor, Program::MainDesk) << c.kept;
+        EXPECT_EQ(desk.console.linesLeft(), 0U) << c.kept;
+        const auto screens = screensOf(desk.console.transcript());
+        const auto asked = std::find_if(screens.begin(), screens.end(), [&](const std::vector<std::string>& screen) {
+            return rowOf(screen, c.inputRow + 1).starts_with("Is this correct?");
+        });
+        ASSERT_NE(asked, screens.end()) << c.kept;
+        ASSERT_NE(asked + 1, screens.end()) << c.kept;
+        EXPECT_EQ(rowOf(*asked, c.inputRow), c.kept);
+        EXPECT_EQ(rowsHolding(*asked, c.kept), 1U) << c.kept;
+        EXPECT_EQ(rowsHolding(*asked, c.refused), 0U) << c.kept;
+        const std::vector<std::string>& again = *(asked + 1);
+        EXPECT_EQ(rowOf(again, c.inputRow), "") << c.kept;
+        EXPECT_EQ(rowOf(again, c.inputRow + 1), "") << c.kept;
+        EXPECT_EQ(rowsHolding(again, c.kept), 0U) << c.kept;
+        const std::string heading = c.ratingFile ? readTitleLines(desk.slot()).shown(1) : "Rating reports";
+        EXPECT_EQ(rowOf(again, 1), heading) << c.kept;
+    }
 }
 
 TEST_F(GameReptTest, NothingIsReportedWhileGamesArePending) {

@@ -75,6 +75,18 @@ TEST(RateCsv, AReportWithoutPlayersGivesTheHeaderAlone) {
     EXPECT_EQ(report[0], "Eva,Blitz                           ,0,NO,1.3.26, 0.0, 0,0000");
 }
 
+// A forfeit carries a colour in the report file, but it was not played and is not rated.
+TEST(RateCsv, AForfeitWithItsColourIsNoCountedGame) {
+    const auto reportOf = [](const std::string& first, const std::string& second) {
+        return ratingReportOf(
+            {"012 Blitz",
+             "001    1      Anna Berg                         2000 NOR    10000370 2010/03/22  1.0    1" + first,
+             "001    2      Carl Dahl                         1900 SWE    10000371 2011/04/23  0.0    2" + second});
+    };
+    EXPECT_EQ(reportOf("     2 w 1", "     1 b 0").size(), 3U);
+    EXPECT_EQ(reportOf("     2 w +", "     1 b -").size(), 1U);
+}
+
 TEST(ReportedIdentifier, DropsUpToThreeLeadingBlanksOrZerosButNeverADigitThatCounts) {
     EXPECT_EQ(reportedIdentifier("   10000370"), "10000370");
     EXPECT_EQ(reportedIdentifier("    4100018"), " 4100018");

@@ -75,14 +75,48 @@ TEST_F(RateTabTest, WritesTheHeaderAsTypedAndALineForEveryPlayerInNumberOrder) {
               "112 \r\n"
               "122 90 min + 30 s\r\n"
               "001    1   GM Anna Berg                         2350 NOR     4100018 2010/03/22  1.0    3"
-              "     2 w 1     4 - -     3 w ?\r\n"
+              "     2 w 1     4 w -     3 w ?\r\n"
               "001    2   IM J\xc3\xb6rg M\xc3\xbcller                       1890                             1.5    2"
               "     1 b 0  0000 - +     4   =\r\n"
               "001    3      Carl Dahl                            0 GER   123456789             1.0    4"
               "     4 w =  0000 - H     1 b ?\r\n"
               "001    4      Dora Eck                          2000 SWE 00004100026 1999/12/31  2.0    1"
-              "     3 b =     1 - +     2   =\r\n");
+              "     3 b =     1 b +     2   =\r\n");
     EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
+}
+
+TEST_F(RateTabTest, KeepsTheBlanksAroundATypedHeaderLine) {
+    std::vector<std::string> typed = header;
+    typed[0] = "  Spring Open ";
+    typed[8] = "   ";
+    typed[9] = "\"90 min\" ";
+    typed.emplace_back("");
+    run(typed);
+    const std::string report = desk.file("FIDETABL.TN1");
+    EXPECT_EQ(report.substr(0, report.find("022 ")), "012   Spring Open \r\n");
+    EXPECT_NE(report.find("\r\n112    \r\n122 \"90 min\" \r\n"), std::string::npos);
+}
+
+// The file keeps "?" for a pending game, which the rating body does not take.
+const std::string pendingNote = "Games are pending: the rating body refuses this file until they are settled.";
+
+TEST_F(RateTabTest, SaysBesideTheWrittenMessageThatGamesArePending) {
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    run(typed);
+    EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written.\n" + pendingNote + "\n"),
+              std::string::npos);
+}
+
+TEST_F(RateTabTest, SaysNothingMoreWithoutPendingGames) {
+    ControlRecord control = desk.control();
+    control.pendingEntries = 0;
+    desk.setControl(control);
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    run(typed);
+    EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
+    EXPECT_EQ(desk.console.transcript().find(pendingNote), std::string::npos);
 }
 
 TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
@@ -94,21 +128,29 @@ TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
 
 TEST(RoundBlocks, EveryRoundWithoutAnOpponentIsABye) {
     struct Case {
+        int player;
         const char* entry;
         const char* block;
     };
     const Case cases[] = {
-        {"      ", "          "},                                                      // no board
-        {" + FF ", "  0000 - +"}, {" - FF ", "  0000 - -"}, {"W+ FF ", "  0000 - +"},  // a bye with a colour
-        {"S+ FF ", "  0000 - +"}, {" = FF ", "  0000 - H"},                            // a drawn bye
-        {" + 12 ", "    12 - +"},                                                      // forfeits keep the opponent
-        {" -123 ", "   123 - -"}, {"W+ 12 ", "    12 w 1"}, {"S- 12 ", "    12 b 0"},
-        {"S= 12 ", "    12 b ="}, {"W? 12 ", "    12 w ?"},  // pending
-        {" = 12 ", "    12   ="},                            // a draw without play keeps its blank colour
+        {5, "      ", "          "},                                                            // no board
+        {5, " + FF ", "  0000 - +"}, {5, " - FF ", "  0000 - -"}, {5, "W+ FF ", "  0000 - +"},  // a coloured bye
+        {5, "S+ FF ", "  0000 - +"}, {5, " = FF ", "  0000 - H"},                               // a drawn bye
+        {5, "W+ 12 ", "    12 w 1"}, {5, "S- 12 ", "    12 b 0"}, {5, "S= 12 ", "    12 b ="},
+        {5, "W? 12 ", "    12 w ?"},  // pending
+        {5, " = 12 ", "    12   ="},  // a draw without play keeps its blank colour
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(roundBlock(RoundEntry::parse(c.entry)), c.block) << '"' << c.entry << '"';
+        EXPECT_EQ(roundBlock(RoundEntry::parse(c.entry), c.player), c.block) << '"' << c.entry << '"';
     }
+}
+
+// The standard has no colour for a forfeit with an opponent, so the lower number takes white.
+TEST(RoundBlocks, AForfeitKeepsItsOpponentAndTakesTheColourOfItsNumber) {
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" + 12 "), 5), "    12 w +");
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" -  5 "), 12), "     5 b -");
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" -123 "), 99), "   123 w -");
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" +  9 "), 123), "     9 b +");
 }
 
 TEST(BirthDates, TheLatestCenturyThatPutsNoBirthInTheFuture) {
