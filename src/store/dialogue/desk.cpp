@@ -40,14 +40,16 @@ void Desk::showTitleLines(const TitleLines& lines) {
     showLine();
 }
 
+// Decoded before it is judged: a control character spelt in more bytes than it needs would
+// pass any look at the bytes and land in a stored field.
 std::string Desk::typedLine() {
     for (;;) {
         const auto raw = console_.readLine();
         if (!raw) {
             throw EndOfInput();
         }
-        if (auto line = codePageFromUtf8(withoutControls(*raw))) {
-            return *std::move(line);
+        if (const auto line = codePageFromUtf8(*raw)) {
+            return withoutControls(*line);
         }
         showLine(retypeStorable);
     }
