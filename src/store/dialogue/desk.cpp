@@ -1,14 +1,35 @@
 #include "store/dialogue/desk.hpp"
 
+#include <array>
+#include <cstdio>
+
 #include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/text/answers.hpp"
+#include "store/text/text_names.hpp"
 
 namespace swiss {
 namespace {
 
-constexpr std::string_view retypeWithoutComma = "?Type it again, without a comma";
-constexpr std::string_view retypeStorable = "?Type it again: a character cannot be stored";
+std::string hexadecimal(unsigned value, int width) {
+    std::array<char, 16> digits{};
+    (void)std::snprintf(digits.data(), digits.size(), "%0*X", width, value);
+    return digits.data();
+}
+
+// The screen is in the code page, so what it lacks is named by its code, as U+0416; bytes
+// that form no character are named one by one, as C0 9B.
+std::string codeOf(char32_t character) {
+    return "U+" + hexadecimal(character, 4);
+}
+
+std::string bytesOf(std::string_view bytes) {
+    std::string shown;
+    for (const char byte : bytes) {
+        shown += (shown.empty() ? "" : " ") + hexadecimal(static_cast<unsigned char>(byte), 2);
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -51,8 +72,15 @@ std::string Desk::typedLine() {
         if (const auto line = codePageFromUtf8(*raw)) {
             return withoutControls(*line);
         }
-        showLine(retypeStorable);
+        showLine(refusalOf(*firstUnstorable(*raw)));
     }
+}
+
+std::string Desk::refusalOf(const Unstorable& unstorable) {
+    if (unstorable.character) {
+        return texts().inserted(text::RetypeUnstorableCharacter, " " + codeOf(*unstorable.character) + " ");
+    }
+    return texts().inserted(text::RetypeNoCharacter, " " + bytesOf(unstorable.bytes) + " ");
 }
 
 std::string Desk::ask(std::string_view prompt) {
@@ -61,7 +89,7 @@ std::string Desk::ask(std::string_view prompt) {
         if (auto item = typedItem(typedLine())) {
             return *std::move(item);
         }
-        showLine(retypeWithoutComma);
+        showLine(text(text::RetypeWithoutComma));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "store/dialogue/programs.hpp"
+#include "store/platform/code_page.hpp"
 #include "store/platform/console.hpp"
 #include "store/platform/files.hpp"
 #include "store/platform/printer.hpp"
@@ -57,7 +58,8 @@ public:
     void showTitleLines(const TitleLines& lines);
 
     // One typed item (blanks around it dropped, a quoted line without its quotes). A line
-    // with a comma, or with a character that cannot be stored, is asked for again.
+    // with a comma, or with a character that cannot be stored, is asked for again, with the
+    // character named.
     // Throws EndOfInput when the keyboard runs dry.
     [[nodiscard]] std::string ask(std::string_view prompt = {});
     // The whole typed line, commas included.
@@ -67,6 +69,7 @@ public:
 
 private:
     std::string typedLine();
+    [[nodiscard]] std::string refusalOf(const Unstorable& unstorable);
 
     Console& console_;
     Printer& printer_;
