@@ -44,6 +44,19 @@ const ScreenTexts& Desk::texts() {
     return *texts_;
 }
 
+const ScreenTexts* Desk::installedTexts() {
+    try {
+        return &texts();
+    } catch (const RunTimeError&) {
+        return nullptr;
+    }
+}
+
+std::string Desk::textOrNothing(TextId id) {
+    const ScreenTexts* installed = installedTexts();
+    return installed != nullptr ? (*installed)[id] : std::string();
+}
+
 void Desk::showLine(std::string_view text) {
     console_.write(text);
     console_.write("\n");
@@ -76,11 +89,16 @@ std::string Desk::typedLine() {
     }
 }
 
+// Without the texts, what is in the way is still named.
 std::string Desk::refusalOf(const Unstorable& unstorable) {
-    if (unstorable.character) {
-        return texts().inserted(text::RetypeUnstorableCharacter, " " + codeOf(*unstorable.character) + " ");
+    const bool character = unstorable.character.has_value();
+    const std::string named = character ? codeOf(*unstorable.character) : bytesOf(unstorable.bytes);
+    const ScreenTexts* installed = installedTexts();
+    if (installed == nullptr) {
+        return named;
     }
-    return texts().inserted(text::RetypeNoCharacter, " " + bytesOf(unstorable.bytes) + " ");
+    return installed->inserted(character ? text::RetypeUnstorableCharacter : text::RetypeNoCharacter,
+                               " " + named + " ");
 }
 
 std::string Desk::ask(std::string_view prompt) {
@@ -89,7 +107,7 @@ std::string Desk::ask(std::string_view prompt) {
         if (auto item = typedItem(typedLine())) {
             return *std::move(item);
         }
-        showLine(text(text::RetypeWithoutComma));
+        showLine(textOrNothing(text::RetypeWithoutComma));
     }
 }
 

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] const ScreenTexts& texts();
     void reloadTexts() { texts_.reset(); }
     [[nodiscard]] const std::string& text(TextId id) { return texts()[id]; }
+    // The text, or nothing while a text file is missing: what a trap reports, and the request
+    // to type a line again, must not give way to the missing file.
+    [[nodiscard]] std::string textOrNothing(TextId id);
 
     // Writing to the screen.
     void show(std::string_view text) { console_.write(text); }
@@ -70,6 +73,7 @@ public:
 private:
     std::string typedLine();
     [[nodiscard]] std::string refusalOf(const Unstorable& unstorable);
+    [[nodiscard]] const ScreenTexts* installedTexts();
 
     Console& console_;
     Printer& printer_;
