@@ -73,7 +73,7 @@ TEST_F(ChainTest, APrinterThatIsNotThereOrThatNoOneReadsIsNotReadyThroughTheTrap
     control.clubCount = 1;
     swiss::writeControlRecord(slot, control);
     std::ofstream(folder / "VEREIN.TN1", std::ios::binary) << "SK Foo              ";
-    std::ofstream(folder / "BASIS0.TN1", std::ios::binary);
+    const std::ofstream noPlayers(folder / "BASIS0.TN1", std::ios::binary);
 
     const fs::path unplugged = folder / "lp0";
     const std::vector<std::function<void()>> printers = {

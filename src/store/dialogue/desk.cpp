@@ -92,7 +92,7 @@ std::string Desk::typedLine() {
 // Without the texts, what is in the way is still named.
 std::string Desk::refusalOf(const Unstorable& unstorable) {
     const bool character = unstorable.character.has_value();
-    const std::string named = character ? codeOf(*unstorable.character) : bytesOf(unstorable.bytes);
+    std::string named = character ? codeOf(*unstorable.character) : bytesOf(unstorable.bytes);
     const ScreenTexts* installed = installedTexts();
     if (installed == nullptr) {
         return named;
