@@ -1,6 +1,7 @@
 #include "support/desk_fixture.hpp"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -113,6 +114,23 @@ std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) 
 
 std::map<std::string, std::string> DeskFixture::allFiles() const {
     return filesIn(root);
+}
+
+std::vector<std::string> hostileLines() {
+    return {
+        "A\xc0\x9b[7mX",      // ESC in two bytes, then the rest of a reverse-video sequence
+        "A\xc0\x80X",         // NUL in two bytes
+        "A\xe0\x80\x9b[7mX",  // ESC in three bytes
+        "A\xc2\x9b"
+        "7mX",  // the upper-range control sequence introducer
+    };
+}
+
+bool holdsControlByte(const std::string& content, const std::string& allowed) {
+    return std::any_of(content.begin(), content.end(), [&allowed](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 || byte == 0x7F) && allowed.find(c) == std::string::npos;
+    });
 }
 
 }  // namespace swiss::testing

@@ -63,4 +63,11 @@ private:
 // Whether the text (a screen or a transcript) has a line that reads exactly `line`.
 bool hasLine(const std::string& text, const std::string& line);
 
+// Lines typed with bytes that no keyboard sends: control characters spelt in more bytes
+// than they need, or a control character of the upper range. Each must be refused, and
+// what is stored after them must be free of control bytes.
+std::vector<std::string> hostileLines();
+// Whether a stored file holds a control byte other than the `allowed` ones (line ends).
+bool holdsControlByte(const std::string& content, const std::string& allowed = "");
+
 }  // namespace swiss::testing

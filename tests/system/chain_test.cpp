@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engines/trial/suite_run.hpp"
+#include "store/records/control_record.hpp"
+#include "store/records/slot.hpp"
 
 namespace {
 
@@ -56,6 +61,40 @@ TEST_F(ChainTest, ADamagedControlRecordIsReportedWithItsFileAndAFailingStatus) {
     const auto run = start(folder, "MAINDESK", "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.screen.find("STEUER.TN1"), std::string::npos);
+}
+
+// A printer that cannot take the list goes through the club list's trap: the director is
+// asked to make it ready and the list begins again, and no file takes the list unseen.
+TEST_F(ChainTest, APrinterThatIsNotThereOrThatNoOneReadsIsNotReadyThroughTheTrap) {
+    // One club, so that the club list has a page to print.
+    swiss::Directory files(folder);
+    swiss::Slot slot(files, 1);
+    swiss::ControlRecord control = swiss::readControlRecord(slot);
+    control.clubCount = 1;
+    swiss::writeControlRecord(slot, control);
+    std::ofstream(folder / "VEREIN.TN1", std::ios::binary) << "SK Foo              ";
+    const std::ofstream noPlayers(folder / "BASIS0.TN1", std::ios::binary);
+
+    const fs::path unplugged = folder / "lp0";
+    const std::vector<std::function<void()>> printers = {
+        [&] { fs::create_symlink(unplugged, folder / "LPT1"); },
+        [&] { ASSERT_EQ(::mkfifo((folder / "LPT1").c_str(), 0600), 0); },
+    };
+    for (const auto& makePrinter : printers) {
+        fs::remove(folder / "LPT1");
+        makePrinter();
+        // Copies and lines as they stand, then Enter after the message. A printer that
+        // hangs the program fails the test rather than holding up the whole run.
+        constexpr unsigned longestRun = 30;
+        const auto run = swiss::engines::trial::runSuite(SWISS_PROGRAMS, folder, "CLUBROLL", "\n\n\n", longestRun);
+        EXPECT_EQ(run.status, 0);
+        const auto message = run.screen.find("Please make the printer ready.");
+        EXPECT_NE(message, std::string::npos) << run.screen;
+        EXPECT_TRUE(message != std::string::npos &&
+                    run.screen.find("Print the club list", message) != std::string::npos)
+            << "begun again";
+        EXPECT_FALSE(fs::exists(unplugged));
+    }
 }
 
 }  // namespace

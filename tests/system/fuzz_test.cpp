@@ -597,7 +597,11 @@ std::string randomLine(SeededRandom& random) {
                                                  "+5",
                                                  "1/2",
                                                  "1-0",
-                                                 "\xc2\xbd"};
+                                                 "\xc2\xbd",
+                                                 "\xc0\x9b[7m",
+                                                 "\xc0\x80",
+                                                 "\xe0\x80\x9b[0m",
+                                                 "\xc2\x9b"};
     switch (random.below(10)) {
         case 0:
         case 1:
@@ -765,6 +769,25 @@ void expectWithinRemit(const FileSet& before, const FileSet& after, const Remit&
     }
 }
 
+// The files that keep what a director types. Whatever was typed, one that a run changed
+// holds no control byte but its line ends: it would reach every list, the screen and the
+// printer.
+const std::set<std::string>& typedTextFiles() {
+    static const std::set<std::string> files = {"NAMEN", "IDCODE",  "IDLAND",   "FDCODE",   "BIRTHDT", "VEREIN",
+                                                "TEXTE", "EINGABE", "FIDETABL", "RATGREPO", "ELORATE"};
+    return files;
+}
+
+void expectNoControlByteTyped(const FileSet& before, const FileSet& after, const std::string& what) {
+    for (const auto& [name, content] : after) {
+        const auto b = before.find(name);
+        if ((b != before.end() && b->second == content) || !typedTextFiles().contains(slotAndBase(name).second)) {
+            continue;
+        }
+        EXPECT_FALSE(holdsControlByte(content, "\r\n")) << what << "\n" << name << " holds a control byte";
+    }
+}
+
 std::string caseName(const ProgramEntry& entry, State state, std::uint64_t seed) {
     return std::string(programName(entry.program)) + " in state '" + nameOf(state) + "' with seed " +
            std::to_string(seed);
@@ -794,7 +817,9 @@ TEST(FuzzTest, RandomKeysEndInAQuestionOrAnErrorThatNamesItsFile) {
                         << what << "\nan error without its file:\n"
                         << outcome.screen;
                 }
-                expectWithinRemit(before, scene.settle(outcome), remit, what, outcome);
+                const FileSet after = scene.settle(outcome);
+                expectWithinRemit(before, after, remit, what, outcome);
+                expectNoControlByteTyped(before, after, what);
             }
         }
     }

@@ -1,14 +1,35 @@
 #include "store/dialogue/desk.hpp"
 
+#include <array>
+#include <cstdio>
+
 #include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/text/answers.hpp"
+#include "store/text/text_names.hpp"
 
 namespace swiss {
 namespace {
 
-constexpr std::string_view retypeWithoutComma = "?Type it again, without a comma";
-constexpr std::string_view retypeStorable = "?Type it again: a character cannot be stored";
+std::string hexadecimal(unsigned value, int width) {
+    std::array<char, 16> digits{};
+    (void)std::snprintf(digits.data(), digits.size(), "%0*X", width, value);
+    return digits.data();
+}
+
+// The screen is in the code page, so what it lacks is named by its code, as U+0416; bytes
+// that form no character are named one by one, as C0 9B.
+std::string codeOf(char32_t character) {
+    return "U+" + hexadecimal(character, 4);
+}
+
+std::string bytesOf(std::string_view bytes) {
+    std::string shown;
+    for (const char byte : bytes) {
+        shown += (shown.empty() ? "" : " ") + hexadecimal(static_cast<unsigned char>(byte), 2);
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -21,6 +42,19 @@ const ScreenTexts& Desk::texts() {
         texts_ = ScreenTexts::load(files_);
     }
     return *texts_;
+}
+
+const ScreenTexts* Desk::installedTexts() {
+    try {
+        return &texts();
+    } catch (const RunTimeError&) {
+        return nullptr;
+    }
+}
+
+std::string Desk::textOrNothing(TextId id) {
+    const ScreenTexts* installed = installedTexts();
+    return installed != nullptr ? (*installed)[id] : std::string();
 }
 
 void Desk::showLine(std::string_view text) {
@@ -40,17 +74,31 @@ void Desk::showTitleLines(const TitleLines& lines) {
     showLine();
 }
 
+// Decoded before it is judged: a control character spelt in more bytes than it needs would
+// pass any look at the bytes and land in a stored field.
 std::string Desk::typedLine() {
     for (;;) {
         const auto raw = console_.readLine();
         if (!raw) {
             throw EndOfInput();
         }
-        if (auto line = codePageFromUtf8(withoutControls(*raw))) {
-            return *std::move(line);
+        if (const auto line = codePageFromUtf8(*raw)) {
+            return withoutControls(*line);
         }
-        showLine(retypeStorable);
+        showLine(refusalOf(*firstUnstorable(*raw)));
     }
+}
+
+// Without the texts, what is in the way is still named.
+std::string Desk::refusalOf(const Unstorable& unstorable) {
+    const bool character = unstorable.character.has_value();
+    std::string named = character ? codeOf(*unstorable.character) : bytesOf(unstorable.bytes);
+    const ScreenTexts* installed = installedTexts();
+    if (installed == nullptr) {
+        return named;
+    }
+    return installed->inserted(character ? text::RetypeUnstorableCharacter : text::RetypeNoCharacter,
+                               " " + named + " ");
 }
 
 std::string Desk::ask(std::string_view prompt) {
@@ -66,7 +114,7 @@ std::optional<std::string> Desk::askOnce(std::string_view prompt) {
     show(prompt);
     auto item = typedItem(typedLine());
     if (!item) {
-        show(retypeWithoutComma);
+        show(textOrNothing(text::RetypeWithoutComma));
     }
     return item;
 }

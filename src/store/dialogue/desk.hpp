@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "store/dialogue/programs.hpp"
+#include "store/platform/code_page.hpp"
 #include "store/platform/console.hpp"
 #include "store/platform/files.hpp"
 #include "store/platform/printer.hpp"
@@ -45,6 +46,9 @@ public:
     [[nodiscard]] const ScreenTexts& texts();
     void reloadTexts() { texts_.reset(); }
     [[nodiscard]] const std::string& text(TextId id) { return texts()[id]; }
+    // The text, or nothing while a text file is missing: what a trap reports, and the request
+    // to type a line again, must not give way to the missing file.
+    [[nodiscard]] std::string textOrNothing(TextId id);
 
     // Writing to the screen.
     void show(std::string_view text) { console_.write(text); }
@@ -57,7 +61,8 @@ public:
     void showTitleLines(const TitleLines& lines);
 
     // One typed item (blanks around it dropped, a quoted line without its quotes). A line
-    // with a comma, or with a character that cannot be stored, is asked for again.
+    // with a comma, or with a character that cannot be stored, is asked for again, with the
+    // character named.
     // Throws EndOfInput when the keyboard runs dry.
     [[nodiscard]] std::string ask(std::string_view prompt = {});
     // One typed item as `ask` takes it, read once: for a line with a comma, the message to type
@@ -73,6 +78,8 @@ public:
 
 private:
     std::string typedLine();
+    [[nodiscard]] std::string refusalOf(const Unstorable& unstorable);
+    [[nodiscard]] const ScreenTexts* installedTexts();
 
     Console& console_;
     Printer& printer_;

@@ -12,11 +12,7 @@ namespace {
 
 // A text if it can be had: a missing text file must not hide the error being reported.
 std::string textOrNothing(Desk& desk, TextId id) {
-    try {
-        return desk.texts()[id];
-    } catch (const RunTimeError&) {
-        return {};
-    }
+    return desk.textOrNothing(id);
 }
 
 bool isPrinterError(const RunTimeError& error) {

@@ -108,31 +108,63 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Reads one character at `at` and moves past it; nullopt on a malformed sequence.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) {
-        return lead;
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80;
+}
+
+// How a lead byte starts a character: the bits it gives, how many bytes follow, and the
+// least character that needs that many (anything below has a shorter form).
+struct Lead {
+    char32_t bits;
+    int following;
+    char32_t least;
+};
+
+std::optional<Lead> leadOf(unsigned char lead) {
+    if ((lead & 0xE0u) == 0xC0) {
+        return Lead{lead & 0x1Fu, 1, 0x80};
     }
-    int following = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        following = 1;
-        c = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        following = 2;
-        c = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        following = 3;
-        c = lead & 0x07u;
-    } else {
+    if ((lead & 0xF0u) == 0xE0) {
+        return Lead{lead & 0x0Fu, 2, 0x800};
+    }
+    if ((lead & 0xF8u) == 0xF0) {
+        return Lead{lead & 0x07u, 3, 0x10000};
+    }
+    return std::nullopt;
+}
+
+constexpr char32_t lastCharacter = 0x10FFFF;
+constexpr int longestFollowing = 3;
+
+bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Reads one character at `at` and moves past it. A malformed sequence gives nullopt and is
+// passed over with the continuation bytes that follow its first byte (as many as its lead
+// announces, at most three), so that a report of it shows what was meant as one character.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
+    const auto first = static_cast<unsigned char>(text[at++]);
+    if (first < 0x80) {
+        return first;
+    }
+    const auto lead = leadOf(first);
+    const auto wanted = static_cast<std::size_t>(lead ? lead->following : longestFollowing);
+    std::size_t end = at;
+    while (end < text.size() && end - at < wanted && isContinuation(text[end])) {
+        ++end;
+    }
+    const std::string_view following = text.substr(at, end - at);
+    at = end;
+    if (!lead || following.size() != wanted) {
         return std::nullopt;
     }
-    for (int i = 0; i < following; ++i) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3Fu);
+    char32_t c = lead->bits;
+    for (const char byte : following) {
+        c = (c << 6) | (static_cast<unsigned char>(byte) & 0x3Fu);
+    }
+    if (c < lead->least || isSurrogate(c) || c > lastCharacter) {
+        return std::nullopt;
     }
     return c;
 }
@@ -153,6 +185,22 @@ std::optional<char> codePageByte(char32_t c) {
     return std::nullopt;
 }
 
+// Converts the text into `out` up to the first thing the code page cannot hold.
+std::optional<Unstorable> convert(std::string_view utf8, std::string& out) {
+    out.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::size_t start = at;
+        const auto c = nextCharacter(utf8, at);
+        const auto byte = c ? codePageByte(*c) : std::nullopt;
+        if (!byte) {
+            return Unstorable{std::string(utf8.substr(start, at - start)), c};
+        }
+        out += *byte;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string utf8FromCodePage(std::string_view codePage) {
@@ -167,20 +215,15 @@ std::string utf8FromCodePage(std::string_view codePage) {
 
 std::optional<std::string> codePageFromUtf8(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
-    std::size_t at = 0;
-    while (at < utf8.size()) {
-        const auto c = nextCharacter(utf8, at);
-        if (!c) {
-            return std::nullopt;
-        }
-        const auto byte = codePageByte(*c);
-        if (!byte) {
-            return std::nullopt;
-        }
-        out += *byte;
+    if (convert(utf8, out)) {
+        return std::nullopt;
     }
     return out;
+}
+
+std::optional<Unstorable> firstUnstorable(std::string_view utf8) {
+    std::string out;
+    return convert(utf8, out);
 }
 
 namespace {

@@ -1,22 +1,103 @@
 #include "store/platform/printer.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <thread>
 
 #include "store/platform/files.hpp"
 #include "store/platform/run_time_error.hpp"
 
 namespace swiss {
+namespace {
+
+constexpr auto retryPause = std::chrono::milliseconds(50);
+
+[[noreturn]] void notReady() {
+    throw RunTimeError(ErrorCode::PrinterNotReady, "LPT1", "printer not ready");
+}
+
+// A pipe without a reader, or a device in use, may be ready a moment later.
+bool mayBecomeReady(int error) {
+    return error == ENXIO || error == EBUSY || error == EAGAIN || error == EINTR;
+}
+
+// Opened without waiting on a reader, which may never come. A spool that is not there is
+// created, but never through a link: a link whose device is gone (a printer unplugged)
+// would otherwise take the list into a new plain file without a word.
+int openOnce(const std::filesystem::path& target) {
+    constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    const int fd = ::open(target.c_str(), flags);
+    if (fd >= 0 || errno != ENOENT) {
+        return fd;
+    }
+    return ::open(target.c_str(), flags | O_CREAT | O_NOFOLLOW, 0644);
+}
+
+int openPrinter(const std::filesystem::path& target) {
+    const auto deadline = std::chrono::steady_clock::now() + SpoolPrinter::readyWait;
+    for (;;) {
+        const int fd = openOnce(target);
+        if (fd >= 0) {
+            // Once open, the printer is written at its own pace.
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                ::close(fd);
+                notReady();
+            }
+            return fd;
+        }
+        if (!mayBecomeReady(errno) || std::chrono::steady_clock::now() >= deadline) {
+            notReady();
+        }
+        std::this_thread::sleep_for(retryPause);
+    }
+}
+
+// While held, a reader that goes away makes the write fail with EPIPE, a printer fault,
+// instead of ending the program by a signal with no word said. A signal that the write
+// raised is taken back before the mask is restored; one that was pending before is left.
+class BrokenPipeHeld {
+public:
+    BrokenPipeHeld() {
+        ::sigemptyset(&pipe_);
+        ::sigaddset(&pipe_, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+        pendingBefore_ = pending();
+    }
+    ~BrokenPipeHeld() {
+        if (!pendingBefore_ && pending()) {
+            const timespec noWait{};
+            (void)::sigtimedwait(&pipe_, nullptr, &noWait);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    BrokenPipeHeld(const BrokenPipeHeld&) = delete;
+    BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
+
+private:
+    static bool pending() {
+        sigset_t now;
+        ::sigemptyset(&now);
+        ::sigpending(&now);
+        return ::sigismember(&now, SIGPIPE) == 1;
+    }
+    sigset_t pipe_{};
+    sigset_t before_{};
+    bool pendingBefore_ = false;
+};
+
+}  // namespace
 
 void SpoolPrinter::send(std::string_view bytes) {
     if (target_.empty()) {
         target_ = Directory(directory_).pathOf("LPT1");
     }
-    const int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw RunTimeError(ErrorCode::PrinterNotReady, "LPT1", "printer not ready");
-    }
+    const int fd = openPrinter(target_);
+    const BrokenPipeHeld held;
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) {

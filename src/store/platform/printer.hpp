@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,9 +20,13 @@ public:
 };
 
 // The file LPT1 of the working directory, appended to: a plain file is a spool, a link to a
-// device or a pipe prints.
+// device or a pipe prints. A printer that cannot be opened within `readyWait` (a pipe that
+// no one reads, a busy device) or a link to a device that is not there is not ready (24); a
+// reader that goes away while the list is sent is a printer fault (25).
 class SpoolPrinter final : public Printer {
 public:
+    static constexpr std::chrono::milliseconds readyWait{2000};
+
     explicit SpoolPrinter(std::filesystem::path directory) : directory_(std::move(directory)) {}
     void send(std::string_view bytes) override;
 

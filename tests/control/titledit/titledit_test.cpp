@@ -6,6 +6,7 @@
 #include "control/titledit/titledit.hpp"
 #include "store/records/result_keys.hpp"
 #include "store/records/title_lines.hpp"
+#include "store/text/answers.hpp"
 #include "support/desk_fixture.hpp"
 
 namespace swiss {
@@ -93,6 +94,25 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
             const std::string gap = c.refusal == tooLong ? "\n\n" : "\n";
             EXPECT_NE(transcript.find(c.refusal + gap + "Key for the result:"), std::string::npos) << c.typed;
         }
+    }
+}
+
+// Title lines and keys typed with bytes that no keyboard sends are asked for again: a
+// control byte in TEXTE would reach the head of every list, on the screen and the printer.
+TEST_F(TitlEditTest, BytesThatFormNoStorableCharacterAreAskedForAgain) {
+    for (const std::string& hostile : testing::hostileLines()) {
+        testing::DeskFixture fresh;
+        const std::vector<std::string> typed = {"1",     hostile, "Spring Open", "2",     hostile, "Group A", "3",
+                                                hostile, "W",     "4",           hostile, "D",     "5",       hostile,
+                                                "B",     "6",     hostile,       "P",     "0"};
+        const Ending ending = fresh.run(control::titlEditProgram(), typed);
+        EXPECT_EQ(ending.successor, Program::MainDesk) << hostile;
+        const TitleLines stored = readTitleLines(fresh.slot());
+        EXPECT_EQ(trimmedLine(stored.shown(1)), "Spring Open") << hostile;
+        EXPECT_EQ(trimmedLine(stored.shown(2)), "Group A") << hostile;
+        EXPECT_EQ(readResultKeys(fresh.slot()).keys, (std::array<std::string, 4>{"W", "D", "B", "P"})) << hostile;
+        EXPECT_FALSE(testing::holdsControlByte(fresh.file("TEXTE.TN1"), "\r\n")) << hostile;
+        EXPECT_FALSE(testing::holdsControlByte(fresh.file("EINGABE.TN1"), "\r\n")) << hostile;
     }
 }
 

@@ -234,6 +234,35 @@ TEST_F(PersonalTest, AValueOutsideItsLimitsIsRefusedWithAMessageAndAskedAgain) {
     }
 }
 
+// Every field of the form and a new club's name are typed first with bytes that no
+// keyboard sends; each such line is asked for again, and no stored field holds a control
+// byte, which would reach every list, the screen and the printer.
+TEST_F(PersonalTest, BytesThatFormNoStorableCharacterAreAskedForAgainInEveryField) {
+    const std::vector<std::string> clean = {"Ann", "IM", "", "2100", "2000", "SK Foo", "NOR", "123", "A1", "1.2.1985"};
+    for (const std::string& hostile : testing::hostileLines()) {
+        DeskFixture fresh;
+        std::vector<std::string> form;
+        for (const std::string& value : clean) {
+            form.insert(form.end(), {hostile, value});
+            if (value == "SK Foo") {
+                form.emplace_back("Y");  // it is a new club
+            }
+        }
+        fresh.run(installation::personalProgram(), newPlayers({form}));
+        fresh.run(installation::personalProgram(), {"3", hostile, "Bar", "", "0"});
+
+        EXPECT_EQ(records(fresh, namesFile).record(1), "Ann                 ") << hostile;
+        EXPECT_EQ(records(fresh, nationalIdsFile).record(1), "A1    ") << hostile;
+        EXPECT_EQ(records(fresh, federationsFile).record(1), "NOR") << hostile;
+        EXPECT_EQ(records(fresh, internationalIdsFile).record(1), "        123") << hostile;
+        EXPECT_EQ(records(fresh, birthDatesFile).record(1), "010285") << hostile;
+        EXPECT_EQ(fresh.file("VEREIN.TN1"), "SK Foo              Bar                 ") << hostile;
+        for (const char* file : {"NAMEN.TN1", "VEREIN.TN1", "IDCODE.TN1", "IDLAND.TN1", "FDCODE.TN1", "BIRTHDT.TN1"}) {
+            EXPECT_FALSE(testing::holdsControlByte(fresh.file(file))) << file << ' ' << hostile;
+        }
+    }
+}
+
 TEST_F(PersonalTest, ClubsAreAddedRenamedAndGivenToPlayersByNameOrNumber) {
     run({"3", "SK Foo", "Bar", "sk foo", "", "4", "2", "Bar Club", "0", "0"});
     EXPECT_TRUE(shown("A club of this name exists already."));

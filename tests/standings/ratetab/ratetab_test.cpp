@@ -119,6 +119,22 @@ TEST_F(RateTabTest, SaysNothingMoreWithoutPendingGames) {
     EXPECT_EQ(desk.console.transcript().find(pendingNote), std::string::npos);
 }
 
+// Every header line is first typed with bytes that no keyboard sends; each is asked for
+// again, so the report sent to the rating body holds no control byte but its line ends.
+TEST_F(RateTabTest, HeaderLinesWithBytesThatFormNoStorableCharacterAreAskedForAgain) {
+    for (const std::string& hostile : testing::hostileLines()) {
+        std::vector<std::string> typed;
+        for (const std::string& line : header) {
+            typed.insert(typed.end(), {hostile, line});
+        }
+        typed.emplace_back("");
+        EXPECT_EQ(run(typed).successor, Program::RateCsv) << hostile;
+        const std::string report = desk.file("FIDETABL.TN1");
+        EXPECT_FALSE(testing::holdsControlByte(report, "\r\n")) << hostile;
+        EXPECT_EQ(report.substr(0, report.find("\r\n022")), "012 Spring Open, Group A") << hostile;
+    }
+}
+
 TEST_F(RateTabTest, TheOldReportStaysUntilTheNewOneIsComplete) {
     desk.putFile("FIDETABL.TN1", "012 Last week\r\n");
     const Ending ending = run({"Spring Open", "Bergen"});
