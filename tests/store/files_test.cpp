@@ -76,12 +76,32 @@ TEST_F(FilesTest, AMarkedCommitIsFinishedByTheNextProgram) {
     write("A.TN1", "old a");
     write("B.TN1", "old b");
     write("A.TN1~", "new a");
-    write(std::string(Commit::journalName), "put A.TN1\ndel B.TN1\n");
+    write(std::string(Commit::journalName), "put A.TN1 " + stagedMark("new a") + "\ndel B.TN1\n");
     Directory files(folder.root);
     files.recover();
     EXPECT_EQ(files.read("A.TN1"), "new a");
     EXPECT_FALSE(files.exists("B.TN1"));
     EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
+}
+
+// A journal whose removal was lost stands beside what a later program staged: none of that
+// may be installed, whether it is cut short, empty or whole.
+TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
+    struct Case {
+        std::string staged;
+        std::string installed;
+    };
+    for (const Case& c : {Case{"new a", "new a"}, {"new", "old a"}, {"", "old a"}, {"newer a", "old a"}}) {
+        write("A.TN1", "old a");
+        write("B.TN1", "old b");
+        write("A.TN1~", c.staged);
+        write(std::string(Commit::journalName), "put A.TN1 " + stagedMark("new a") + "\ndel B.TN1\n");
+        Directory files(folder.root);
+        files.recover();
+        EXPECT_EQ(files.read("A.TN1"), c.installed) << c.staged;
+        EXPECT_FALSE(onDisk("A.TN1~")) << c.staged;
+        EXPECT_FALSE(onDisk(std::string(Commit::journalName))) << c.staged;
+    }
 }
 
 TEST_F(FilesTest, AnUnmarkedCommitIsDropped) {

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -26,6 +28,45 @@ bool isStaged(std::string_view name) {
     const std::string_view known = isStaged(spelt) ? spelt.substr(0, spelt.size() - stagedSuffix.size()) : spelt;
     failOnFile(ErrorCode::WriteFailed, std::string(known),
                error == 0 ? what : what + " (" + std::strerror(error) + ")");
+}
+
+}  // namespace
+
+std::string stagedMark(std::string_view content) {
+    constexpr std::uint64_t offsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    std::uint64_t hash = offsetBasis;
+    for (const char c : content) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * prime;
+    }
+    std::ostringstream mark;
+    mark << content.size() << ' ' << std::hex << hash;
+    return mark.str();
+}
+
+namespace {
+
+struct JournalLine {
+    std::string verb;
+    std::string name;
+    std::string mark;  // of a put
+};
+
+std::vector<JournalLine> journalLines(const std::string& journal) {
+    std::vector<JournalLine> lines;
+    std::istringstream in(journal);
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream words(text);
+        JournalLine line;
+        std::string size;
+        std::string hash;
+        if (words >> line.verb >> line.name) {
+            words >> size >> hash;
+            line.mark = size + ' ' + hash;
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -157,24 +198,40 @@ void Directory::remove(std::string_view name) {
     spelt_.erase(upperCase(target));
 }
 
+bool Directory::holds(const std::string& name, const std::string& mark) const {
+    const auto content = read(name);
+    return content && stagedMark(*content) == mark;
+}
+
+// A journal of its own commit finds each file it puts either still staged or already in
+// place, as its commit wrote it. One that finds a file otherwise was left behind by a commit
+// that was finished: the staged files beside it belong to a later one, which never got its
+// mark, and nothing of it may be installed.
+void Directory::finishJournal(const std::string& journal) {
+    const auto lines = journalLines(journal);
+    const auto stagedAsWritten = [&](const JournalLine& line) {
+        return holds(line.name + std::string(stagedSuffix), line.mark);
+    };
+    const bool own = std::all_of(lines.begin(), lines.end(), [&](const JournalLine& line) {
+        return line.verb != "put" || stagedAsWritten(line) || holds(line.name, line.mark);
+    });
+    for (const auto& line : own ? lines : std::vector<JournalLine>{}) {
+        if (line.verb == "put" && stagedAsWritten(line)) {
+            renameInto(spelling(line.name + std::string(stagedSuffix)), line.name);
+        } else if (line.verb == "del") {
+            remove(line.name);
+        }
+    }
+    syncDirectory();
+    remove(Commit::journalName);
+}
+
 void Directory::recover() {
     rescan();
     bool changed = false;
     if (const auto journal = read(Commit::journalName)) {
         changed = true;
-        std::istringstream lines(*journal);
-        std::string verb;
-        std::string name;
-        while (lines >> verb >> name) {
-            const std::string staged = name + std::string(stagedSuffix);
-            if (verb == "put" && exists(staged)) {
-                renameInto(spelling(staged), name);
-            } else if (verb == "del") {
-                remove(name);
-            }
-        }
-        syncDirectory();
-        remove(Commit::journalName);
+        finishJournal(*journal);
     }
     for (const auto& name : names()) {
         if (isStaged(name) && std::filesystem::is_regular_file(root_ / name)) {
@@ -211,7 +268,7 @@ void Commit::apply() {
             const std::string staged = change.name + std::string(stagedSuffix);
             directory_.writeFlushed(staged, *change.content);
             directory_.spelt_[upperCase(staged)] = staged;
-            journal += "put " + change.name + '\n';
+            journal += "put " + change.name + ' ' + stagedMark(*change.content) + '\n';
         } else {
             journal += "del " + change.name + '\n';
         }
@@ -226,6 +283,7 @@ void Commit::apply() {
     }
     directory_.syncDirectory();
     directory_.remove(journalName);
+    directory_.syncDirectory();
     changes_.clear();
 }
 
