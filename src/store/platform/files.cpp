@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "store/platform/code_page.hpp"
@@ -45,6 +45,23 @@ std::string stagedMark(std::string_view content) {
 }
 
 namespace {
+
+// Everything behind the descriptor; nullopt, with errno telling why, when reading fails.
+std::optional<std::string> readAll(int fd) {
+    std::string content;
+    std::array<char, 16384> block{};
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got == 0) {
+            return content;
+        }
+        if (got > 0) {
+            content.append(block.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
 
 struct JournalLine {
     std::string verb;
@@ -93,13 +110,20 @@ std::optional<std::string> Directory::read(std::string_view name) const {
     if (!exists(name)) {
         return std::nullopt;
     }
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    const std::string spelt = spelling(name);
+    const int fd = ::open((root_ / spelt).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        return std::nullopt;  // gone since the folder was looked at
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+    auto content = fd < 0 ? std::nullopt : readAll(fd);
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!content) {
+        failOnFile(ErrorCode::FileAccess, spelt, std::string("cannot be read (") + std::strerror(error) + ")");
+    }
+    return content;
 }
 
 std::string Directory::readExisting(std::string_view name) const {
@@ -126,8 +150,13 @@ std::vector<std::string> Directory::names() const {
 void Directory::writeFlushed(const std::string& spelt, std::string_view content) const {
     const std::string target = (root_ / spelt).string();
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    int error = written ? 0 : errno;
+    if (fd < 0) {
+        // The name itself is in the way (a folder, a file that may not be written): that
+        // one is named, whether staged or not.
+        failOnFile(ErrorCode::WriteFailed, spelt, std::string("cannot be written (") + std::strerror(errno) + ")");
+    }
+    bool written = true;
+    int error = 0;
     while (written && !content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) {
@@ -144,7 +173,7 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
         written = false;
         error = errno;
     }
-    if (fd >= 0 && ::close(fd) != 0 && written) {
+    if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
