@@ -29,6 +29,9 @@ public:
     [[nodiscard]] bool exists(std::string_view name) const;
     // The names present, as they are spelt on disk.
     [[nodiscard]] std::vector<std::string> names() const;
+    // Looks at the folder again, for what was changed outside the running program since it
+    // was last looked at (names are otherwise those seen at start and after its own changes).
+    void refresh() { rescan(); }
     // Where the file is or would be created.
     [[nodiscard]] std::filesystem::path pathOf(std::string_view name) const { return path(name); }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+
 #include "control/maindesk/maindesk.hpp"
 #include "support/desk_fixture.hpp"
 
@@ -232,6 +237,61 @@ TEST_F(SlotSwitchTest, ASlotLackingItsFilesIsRefusedAndTheOldSlotStays) {
         EXPECT_EQ(activeSlot(), 1);
         EXPECT_NE(screen().find("A file or program that is needed is missing. " + base), std::string::npos);
         EXPECT_EQ(desk.console.linesLeft(), 0U);
+    }
+}
+
+// The fixture's keyboard, at which the folder changes behind MAINDESK's back (a second
+// terminal, a file manager) just before the first line is typed.
+class ChangingConsole final : public Console {
+public:
+    ChangingConsole(Console& keyboard, std::function<void()> change)
+        : keyboard_(keyboard), change_(std::move(change)) {}
+    void write(std::string_view text) override { keyboard_.write(text); }
+    void clear() override { keyboard_.clear(); }
+    void moveTo(int row, int column) override { keyboard_.moveTo(row, column); }
+    std::optional<std::string> readLine() override {
+        if (change_) {
+            std::exchange(change_, nullptr)();
+        }
+        return keyboard_.readLine();
+    }
+
+private:
+    Console& keyboard_;
+    std::function<void()> change_;
+};
+
+TEST_F(SlotSwitchTest, TheSwitchLooksAtTheFolderAsItIsNow) {
+    struct Case {
+        bool removedSince;
+        int active;
+    };
+    const auto control = desk.root / "STEUER.TN3";
+    for (const Case& c : {Case{true, 1}, {false, 3}}) {
+        desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        desk.setControl(tournament(Phase::Unpaired, 1));
+        desk.setControl(tournament(Phase::Unpaired, 0), 3);
+        const std::string kept = desk.file("STEUER.TN3");
+        if (!c.removedSince) {
+            std::filesystem::remove(control);  // and back before the switch
+        }
+        ChangingConsole keyboard(desk.console, [&] {
+            if (c.removedSince) {
+                std::filesystem::remove(control);
+            } else {
+                std::ofstream(control, std::ios::binary) << kept;
+            }
+        });
+        for (const std::string line : {"CT3", "", "Q"}) {
+            desk.console.type(line);
+        }
+        const std::size_t seenBefore = screen().size();
+        Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+        (void)runUnderTrap(control::mainDeskProgram(), changing);
+        const std::string seen = screen().substr(seenBefore);
+        EXPECT_EQ(activeSlot(), c.active) << c.removedSince;
+        EXPECT_EQ(seen.find("is missing. STEUER.TN3") != std::string::npos, c.removedSince) << seen;
+        std::ofstream(control, std::ios::binary) << kept;
     }
 }
 
