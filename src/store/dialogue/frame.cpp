@@ -33,6 +33,22 @@ Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText)
     return {Program::None, 1};
 }
 
+// Leaves what stopped the program in the mark of the step it was to finish. Should the
+// note itself fail, the step is only started again, as it was before.
+void noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& error) {
+    if (entry.finishes == nullptr || error.code() == ErrorCode::WriteFailed) {
+        return;
+    }
+    try {
+        Slot slot = desk.activeSlot();
+        if (entry.finishes->standsIn(slot)) {
+            entry.finishes->noteStop(slot, numberItem(static_cast<long>(error.number())) + error.what());
+        }
+    } catch (const RunTimeError&) {
+        return;
+    }
+}
+
 enum class Next { Restart, End };
 
 Next afterPrinterNotice(Desk& desk, bool clearFirst) {
@@ -71,6 +87,7 @@ Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
         } catch (const EndOfInput&) {
             return {Program::None, 0};
         } catch (const RunTimeError& error) {
+            noteStoppedStep(entry, desk, error);
             try {
                 switch (entry.trap) {
                     case Trap::None:

@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "control/maindesk/maindesk.hpp"
+#include "prepare/boardseq/boardseq.hpp"
+#include "scoring/derive/derive.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/posted_tournament.hpp"
 
 namespace swiss {
 namespace {
@@ -292,6 +295,45 @@ TEST_F(SlotSwitchTest, TheSwitchLooksAtTheFolderAsItIsNow) {
         EXPECT_EQ(activeSlot(), c.active) << c.removedSince;
         EXPECT_EQ(seen.find("is missing. STEUER.TN3") != std::string::npos, c.removedSince) << seen;
         std::ofstream(control, std::ios::binary) << kept;
+    }
+}
+
+// A step left half done whose program stops on a damaged file must not hold every slot:
+// MAINDESK names the file and its slot, and Enter tries again, CT goes to another slot and
+// the quit key ends, where it used to start the failing program at every start.
+TEST_F(SlotSwitchTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
+    struct Case {
+        std::string mark;
+        ProgramEntry (*finisher)();
+        Program program;
+        std::string damaged;
+    };
+    struct Answer {
+        std::vector<std::string> typed;
+        Program started;
+        int active;
+    };
+    for (const Case& c : {Case{"REBUILD.TN1", scoring::deriveProgram, Program::Derive, "BASIS26.TN1"},
+                          {"REORDER.TN1", prepare::boardOrderProgram, Program::BoardSeq, "BASIS18.TN1"}}) {
+        for (const Answer& a :
+             {Answer{{""}, c.program, 1}, {{"CT2", "Q"}, Program::None, 2}, {{"Q"}, Program::None, 1}}) {
+            desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+            Slot slot = desk.slot();
+            testing::writeTournament(slot, testing::smallPostedTournament());
+            desk.putFile(c.mark, "");
+            desk.putFile(c.damaged, " x \r\n");
+            ASSERT_EQ(desk.run(control::mainDeskProgram(), {}).successor, c.program);
+            ASSERT_NE(desk.run(c.finisher(), {}).exitStatus, 0) << c.damaged;
+            const std::size_t seenBefore = screen().size();
+            const Ending ending = desk.run(control::mainDeskProgram(), a.typed);
+            const std::string seen = screen().substr(seenBefore);
+            EXPECT_EQ(ending.successor, a.started) << c.mark << " " << a.typed.front();
+            EXPECT_EQ(activeSlot(), a.active) << c.mark << " " << a.typed.front();
+            EXPECT_EQ(desk.console.linesLeft(), 0U) << c.mark << " " << a.typed.front();
+            EXPECT_NE(seen.find(c.damaged), std::string::npos) << seen;
+            EXPECT_NE(seen.find("Slot  1"), std::string::npos) << seen;
+            desk.files().remove(c.mark);
+        }
     }
 }
 
