@@ -4,6 +4,7 @@
 
 #include "store/platform/launch.hpp"
 #include "store/platform/run_time_error.hpp"
+#include "store/text/installed_texts.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -137,6 +138,19 @@ private:
     TerminalConsole& console_;
 };
 
+// Another chain of programs works in the folder: this one says so and ends before it reads,
+// recovers or writes anything. The folder's own wording is taken where it can be read, and
+// the build's where not (the other program may be a SETUP that has not yet written them).
+int refuseSecondChain(Desk& desk) {
+    std::string notice = textOrNothing(desk, text::FolderInUse);
+    if (notice.empty()) {
+        notice = ScreenTexts::fromContents(
+            [](TextFile file) { return std::string(installedTextFile(file)); })[text::FolderInUse];
+    }
+    desk.showLine(notice);
+    return 1;
+}
+
 }  // namespace
 
 int runProgram(const ProgramEntry& entry) {
@@ -146,6 +160,9 @@ int runProgram(const ProgramEntry& entry) {
     ProcessLauncher launcher(console);
     Desk desk(console, printer, files, launcher);
     try {
+        if (!holdFolder(".")) {
+            return refuseSecondChain(desk);
+        }
         return runUnderTrap(entry, desk).exitStatus;
     } catch (const std::exception& error) {
         console.flush();
