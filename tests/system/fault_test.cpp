@@ -395,8 +395,9 @@ bool holdsStagedFile(const Files& files) {
 // A folder on a stick may keep a later entry while it loses an earlier removal: a journal
 // whose commit was finished then stands beside the staged files of a later one. Recovery
 // must do with it just what it does without it.
-void expectStaleJournalToBeIgnored(const Bench& bench, const Files& crashed, const std::set<std::string>& journals,
-                                   const Files& recovered, const std::string& struck) {
+std::size_t expectStaleJournalToBeIgnored(const Bench& bench, const Files& crashed,
+                                          const std::set<std::string>& journals, const Files& recovered,
+                                          const std::string& struck) {
     for (const std::string& journal : journals) {
         Files stale = crashed;
         stale[journalName] = journal;
@@ -406,6 +407,7 @@ void expectStaleJournalToBeIgnored(const Bench& bench, const Files& crashed, con
                                         << journal << "files against the recovery without it (0):\n"
                                         << differences(found, {recovered});
     }
+    return journals.size();
 }
 
 class FaultTest : public ::testing::TestWithParam<std::string> {
@@ -473,6 +475,7 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
         }
         bool journalLeft = false;
         std::set<std::string> finishedJournals;
+        std::size_t besideFinishedJournals = 0;
         for (const long at : strikes) {
             restore(bench.folder, before);
             const Outcome run = start(bench, "MAINDESK", step->keys, fault, at);
@@ -507,9 +510,13 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
             if (fault == Fault::Kill && journalNow) {
                 finishedJournals.insert(crashed.at(journalName));
             } else if (fault == Fault::Kill && holdsStagedFile(crashed)) {
-                expectStaleJournalToBeIgnored(bench, crashed, finishedJournals, found, struck);
+                besideFinishedJournals +=
+                    expectStaleJournalToBeIgnored(bench, crashed, finishedJournals, found, struck);
             }
             journalLeft = journalNow;
+        }
+        if (fault == Fault::Kill) {
+            std::cout << step->name << ": " << besideFinishedJournals << " recoveries beside a finished journal\n";
         }
     }
 }
