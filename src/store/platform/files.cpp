@@ -244,10 +244,10 @@ void Directory::finishJournal(const std::string& journal) {
     const bool own = std::all_of(lines.begin(), lines.end(), [&](const JournalLine& line) {
         return line.verb != "put" || stagedAsWritten(line) || holds(line.name, line.mark);
     });
-    for (const auto& line : own ? lines : std::vector<JournalLine>{}) {
-        if (line.verb == "put" && stagedAsWritten(line)) {
+    for (const auto& line : lines) {
+        if (own && line.verb == "put" && stagedAsWritten(line)) {
             renameInto(spelling(line.name + std::string(stagedSuffix)), line.name);
-        } else if (line.verb == "del") {
+        } else if (own && line.verb == "del") {
             remove(line.name);
         }
     }

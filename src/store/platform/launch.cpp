@@ -38,7 +38,7 @@ bool inheritsLock(const struct stat& folder) {
 
 bool holdFolder(const std::filesystem::path& folder) {
     // Without close-on-exec: the descriptor, and with it the lock, passes to the next program.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);  // NOLINT(android-cloexec-open)
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
         return true;  // what is wrong with the folder, its first reading will say
     }
