@@ -79,7 +79,9 @@ std::vector<JournalLine> journalLines(const std::string& journal) {
         std::string hash;
         if (words >> line.verb >> line.name) {
             words >> size >> hash;
-            line.mark = size + ' ' + hash;
+            line.mark = size;
+            line.mark += ' ';
+            line.mark += hash;
             lines.push_back(std::move(line));
         }
     }
