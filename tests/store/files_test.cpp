@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "store/platform/files.hpp"
 #include "store/platform/run_time_error.hpp"
@@ -42,6 +47,60 @@ TEST_F(FilesTest, AMissingFileIsErrorFiftyThreeNamingIt) {
     }
 }
 
+// A file that is there but cannot be read is no missing file: the director is told which
+// file stands in the way and what the system says of it. A folder in a file's place stops
+// every reader, the superuser too; a locked file only the others.
+TEST_F(FilesTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{"FOLDER.TN1", std::strerror(EISDIR)}};
+    std::filesystem::create_directory(folder.root / "FOLDER.TN1");
+    if (::geteuid() != 0) {
+        write("LOCKED.TN1", "x");
+        std::filesystem::permissions(folder.root / "LOCKED.TN1", std::filesystem::perms::none);
+        cases.push_back({"LOCKED.TN1", std::strerror(EACCES)});
+    }
+    Directory files(folder.root);
+    for (const Case& c : cases) {
+        try {
+            (void)files.readExisting(c.name);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const RunTimeError& error) {
+            EXPECT_NE(error.code(), ErrorCode::FileNotFound) << c.name;
+            EXPECT_EQ(error.file(), c.name);
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+// What is in the way is the staged name, not the file the director knows, which is sound.
+TEST_F(FilesTest, AStagedNameThatCannotBeWrittenIsTheFileNamed) {
+    Directory files(folder.root);
+    files.replace("A.TN1", "old a");
+    std::filesystem::create_directory(folder.root / "A.TN1~");
+    const std::vector<std::function<void()>> writes = {
+        [&] { files.replace("A.TN1", "new a"); },
+        [&] {
+            Commit commit(files);
+            commit.put("A.TN1", "new a");
+            commit.apply();
+        },
+    };
+    for (const auto& attempt : writes) {
+        try {
+            attempt();
+            ADD_FAILURE() << "the staged name was written";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), ErrorCode::WriteFailed);
+            EXPECT_EQ(error.file(), "A.TN1~");
+            EXPECT_NE(std::string(error.what()).find(std::strerror(EISDIR)), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(files.read("A.TN1"), "old a");
+}
+
 TEST_F(FilesTest, ACommitReplacesAndRemovesFilesTogether) {
     Directory files(folder.root);
     files.replace("A.TN1", "old a");
@@ -76,12 +135,32 @@ TEST_F(FilesTest, AMarkedCommitIsFinishedByTheNextProgram) {
     write("A.TN1", "old a");
     write("B.TN1", "old b");
     write("A.TN1~", "new a");
-    write(std::string(Commit::journalName), "put A.TN1\ndel B.TN1\n");
+    write(std::string(Commit::journalName), "put A.TN1 " + stagedMark("new a") + "\ndel B.TN1\n");
     Directory files(folder.root);
     files.recover();
     EXPECT_EQ(files.read("A.TN1"), "new a");
     EXPECT_FALSE(files.exists("B.TN1"));
     EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
+}
+
+// A journal whose removal was lost stands beside what a later program staged: none of that
+// may be installed, whether it is cut short, empty or whole.
+TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
+    struct Case {
+        std::string staged;
+        std::string installed;
+    };
+    for (const Case& c : {Case{"new a", "new a"}, {"new", "old a"}, {"", "old a"}, {"newer a", "old a"}}) {
+        write("A.TN1", "old a");
+        write("B.TN1", "old b");
+        write("A.TN1~", c.staged);
+        write(std::string(Commit::journalName), "put A.TN1 " + stagedMark("new a") + "\ndel B.TN1\n");
+        Directory files(folder.root);
+        files.recover();
+        EXPECT_EQ(files.read("A.TN1"), c.installed) << c.staged;
+        EXPECT_FALSE(onDisk("A.TN1~")) << c.staged;
+        EXPECT_FALSE(onDisk(std::string(Commit::journalName))) << c.staged;
+    }
 }
 
 TEST_F(FilesTest, AnUnmarkedCommitIsDropped) {

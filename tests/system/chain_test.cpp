@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engines/trial/suite_run.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/slot.hpp"
+#include "support/desk_fixture.hpp"
 
 namespace {
 
@@ -95,6 +101,101 @@ TEST_F(ChainTest, APrinterThatIsNotThereOrThatNoOneReadsIsNotReadyThroughTheTrap
             << "begun again";
         EXPECT_FALSE(fs::exists(unplugged));
     }
+}
+
+// MAINDESK left waiting at its menu for keys from a pipe, as on a director's terminal.
+class WaitingMainDesk {
+public:
+    WaitingMainDesk(const fs::path& folder, const fs::path& screen) : screen_(screen) {
+        std::array<int, 2> keys{};
+        if (::pipe(keys.data()) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || ::chdir(folder.c_str()) != 0) {
+                ::_exit(127);
+            }
+            ::dup2(keys[0], STDIN_FILENO);
+            ::dup2(out, STDOUT_FILENO);
+            ::close(keys[1]);
+            ::execl(SWISS_PROGRAMS "/MAINDESK", "MAINDESK", nullptr);
+            ::_exit(127);
+        }
+        ::close(keys[0]);
+        keys_ = keys[1];
+    }
+    WaitingMainDesk(const WaitingMainDesk&) = delete;
+    WaitingMainDesk& operator=(const WaitingMainDesk&) = delete;
+    ~WaitingMainDesk() { quit(); }
+
+    // Whether it shows its menu: it has started up and waits for a key.
+    [[nodiscard]] bool waits() const {
+        for (int look = 0; look < 3000; ++look) {
+            std::ifstream in(screen_, std::ios::binary);
+            const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (shown.find("Your choice") != std::string::npos) {
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    }
+    // Its keyboard ends, and so does it.
+    int quit() {
+        if (keys_ >= 0) {
+            ::close(keys_);
+            keys_ = -1;
+            ::waitpid(child_, &status_, 0);
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+private:
+    fs::path screen_;
+    pid_t child_ = -1;
+    int keys_ = -1;
+    int status_ = 0;
+};
+
+// A second terminal on the folder: while one program of the suite runs there, another
+// started there says so and ends without touching a file, not even the staged file of the
+// first one's commit, which its start-up recovery would otherwise drop.
+TEST_F(ChainTest, ASecondProgramInTheFolderSaysSoAndTouchesNothing) {
+    const fs::path screen = folder.string() + "-screen";
+    {
+        WaitingMainDesk first(folder, screen);
+        ASSERT_TRUE(first.waits());
+        std::ofstream(folder / "STEUER.TN1~", std::ios::binary) << " 1 \r\n";
+        // And once more without the screen texts, as while the first is a SETUP writing them.
+        for (const bool textsThere : {true, false}) {
+            if (!textsThere) {
+                for (const auto& file : fs::directory_iterator(folder)) {
+                    if (file.path().extension() == ".TXT") {
+                        fs::remove(file.path());
+                    }
+                }
+            }
+            const auto before = swiss::testing::filesIn(folder);
+            for (const std::string program : {"MAINDESK", "RESULTS", "SETUP"}) {
+                const auto second = start(folder, program, "Q\n");
+                EXPECT_NE(second.status, 0) << program;
+                EXPECT_NE(second.screen.find("Another program of the suite is running in this folder"),
+                          std::string::npos)
+                    << program << ":\n"
+                    << second.screen;
+                EXPECT_TRUE(swiss::testing::filesIn(folder) == before) << program << " changed the folder";
+            }
+        }
+        EXPECT_EQ(first.quit(), 0);
+    }
+    fs::remove(screen);
+    // The lock went with the process: nothing is left to clear by hand.
+    EXPECT_EQ(start(folder, "SETUP", "").status, 0);
+    const auto after = start(folder, "MAINDESK", "Q\n");
+    EXPECT_EQ(after.status, 0) << after.screen;
+    EXPECT_EQ(after.screen.find("Another program"), std::string::npos) << after.screen;
 }
 
 }  // namespace

@@ -370,6 +370,46 @@ void expectRecoveryToResume(const Bench& bench, const Files& crashed, const File
     }
 }
 
+// A journal's removal is a change like any other: the folder is flushed after it before
+// anything else happens, or a later entry could reach the disk while the removal does not.
+void expectJournalRemovalsToBeFlushed(const Bench& bench, const std::vector<std::string>& log) {
+    const std::string folder = bench.folder.filename().string();
+    for (std::size_t k = 0; k < log.size(); ++k) {
+        if (log[k].find(" unlink ") == std::string::npos || log[k].find(journalName) == std::string::npos) {
+            continue;
+        }
+        std::istringstream words(k + 1 < log.size() ? log[k + 1] : "");
+        std::string number;
+        std::string kind;
+        std::string file;
+        words >> number >> kind >> file;
+        EXPECT_TRUE(kind == "fsync" && (file == "." || file == folder))
+            << log[k] << " is followed by " << (k + 1 < log.size() ? log[k + 1] : "nothing");
+    }
+}
+
+bool holdsStagedFile(const Files& files) {
+    return std::any_of(files.begin(), files.end(), [](const auto& file) { return file.first.ends_with('~'); });
+}
+
+// A folder on a stick may keep a later entry while it loses an earlier removal: a journal
+// whose commit was finished then stands beside the staged files of a later one. Recovery
+// must do with it just what it does without it.
+std::size_t expectStaleJournalToBeIgnored(const Bench& bench, const Files& crashed,
+                                          const std::set<std::string>& journals, const Files& recovered,
+                                          const std::string& struck) {
+    for (const std::string& journal : journals) {
+        Files stale = crashed;
+        stale[journalName] = journal;
+        restore(bench.folder, stale);
+        const Files found = afterNextStart(bench);
+        EXPECT_TRUE(found == recovered) << struck << ", beside the finished journal\n"
+                                        << journal << "files against the recovery without it (0):\n"
+                                        << differences(found, {recovered});
+    }
+    return journals.size();
+}
+
 class FaultTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -413,6 +453,7 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
     const Outcome clean = start(bench, "MAINDESK", step->keys, Fault::Count);
     ASSERT_EQ(clean.status, 0) << clean.screen;
     const std::vector<long> strikes = operationsToStrike(operationLog(bench));
+    expectJournalRemovalsToBeFlushed(bench, operationLog(bench));
     stages.push_back({operationsCounted(bench), afterNextStart(bench)});
     std::stable_sort(stages.begin(), stages.end(),
                      [](const Stage& left, const Stage& right) { return left.reached < right.reached; });
@@ -433,6 +474,8 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
             continue;
         }
         bool journalLeft = false;
+        std::set<std::string> finishedJournals;
+        std::size_t besideFinishedJournals = 0;
         for (const long at : strikes) {
             restore(bench.folder, before);
             const Outcome run = start(bench, "MAINDESK", step->keys, fault, at);
@@ -464,7 +507,16 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
             if (fault == Fault::Kill && journalNow && !journalLeft) {
                 expectRecoveryToResume(bench, crashed, found, struck);
             }
+            if (fault == Fault::Kill && journalNow) {
+                finishedJournals.insert(crashed.at(journalName));
+            } else if (fault == Fault::Kill && holdsStagedFile(crashed)) {
+                besideFinishedJournals +=
+                    expectStaleJournalToBeIgnored(bench, crashed, finishedJournals, found, struck);
+            }
             journalLeft = journalNow;
+        }
+        if (fault == Fault::Kill) {
+            std::cout << step->name << ": " << besideFinishedJournals << " recoveries beside a finished journal\n";
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "control/maindesk/maindesk.hpp"
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "control/maindesk/menu_lines.hpp"
@@ -182,24 +185,76 @@ void openSlot(Session& session) {
     session.save();
 }
 
+// A step left half done in a slot, and the program that finishes it.
+struct UnfinishedStep {
+    const SlotMark& mark;
+    Program finisher;
+};
+
+const std::array<UnfinishedStep, 2>& unfinishedSteps() {
+    static const std::array<UnfinishedStep, 2> steps = {{
+        {rebuildMark, Program::Derive},       // the histories changed and their derived values did not follow
+        {boardOrderMark, Program::BoardSeq},  // an engine's pairing is not yet in board order
+    }};
+    return steps;
+}
+
+// The finishing program stopped on a file: the director is told which, and may mend it and
+// try again, go to another slot or quit, so that one damaged slot does not hold the others.
+Choice askPastStoppedStep(Session& session, const std::string& why, Program finisher) {
+    Desk& desk = session.desk;
+    desk.clear();
+    desk.showLine(session.texts().withNumber(text::StepStoppedInSlot, session.selection.activeSlot));
+    desk.showLine(why);
+    desk.showLine();
+    desk.showLine(session.text(text::StepStoppedHint));
+    for (;;) {
+        const std::string answer = session.askOnBottomRows(true);
+        if (answer.size() == 3 && session.manySlots()) {
+            if (const Choice choice = switchSlot(session, answer); choice.kind == Choice::Kind::SwitchSlot) {
+                return choice;
+            }
+        } else if (session.typed(answer, keys::quit)) {
+            return Choice{Choice::Kind::Quit};
+        } else if (answer.empty()) {
+            return Choice::start(finisher);
+        }
+    }
+}
+
+// A step left half done is finished before the slot is opened; nullopt when there is none.
+std::optional<Choice> finishStep(Session& session) {
+    const Slot slot = session.slot();
+    for (const auto& step : unfinishedSteps()) {
+        if (step.mark.standsIn(slot)) {
+            const auto why = step.mark.stop(slot);
+            return why ? askPastStoppedStep(session, *why, step.finisher) : Choice::start(step.finisher);
+        }
+    }
+    return std::nullopt;
+}
+
+// The active slot until a choice leaves it: a program to start, another slot or the end.
+Choice runSlot(Session& session) {
+    if (auto step = finishStep(session)) {
+        return *step;
+    }
+    openSlot(session);
+    Choice choice;
+    do {
+        choice = runMainScreen(session);
+        if (choice.kind == Choice::Kind::DiscardPairing) {
+            session.control.phase = Phase::Unpaired;
+            session.save();
+        }
+    } while (choice.kind == Choice::Kind::MainScreen || choice.kind == Choice::Kind::DiscardPairing);
+    return choice;
+}
+
 Program runMainDesk(Desk& desk) {
     Session session{desk, desk.slotSelection(), {}, {}};
     for (;;) {
-        if (rebuildMark.standsIn(session.slot())) {
-            return Program::Derive;  // the histories changed and their derived values did not follow
-        }
-        if (boardOrderMark.standsIn(session.slot())) {
-            return Program::BoardSeq;  // an engine's pairing is not yet in board order
-        }
-        openSlot(session);
-        Choice choice;
-        do {
-            choice = runMainScreen(session);
-            if (choice.kind == Choice::Kind::DiscardPairing) {
-                session.control.phase = Phase::Unpaired;
-                session.save();
-            }
-        } while (choice.kind == Choice::Kind::MainScreen || choice.kind == Choice::Kind::DiscardPairing);
+        const Choice choice = runSlot(session);
         switch (choice.kind) {
             case Choice::Kind::Start:
                 return choice.program;

@@ -1,11 +1,11 @@
 #include "installation/setup/setup.hpp"
 
-#include "installation/texts/installed_texts.hpp"
 #include "store/records/colour_table.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
 #include "store/records/title_lines.hpp"
+#include "store/text/installed_texts.hpp"
 #include "store/text/text_names.hpp"
 
 namespace swiss::installation {

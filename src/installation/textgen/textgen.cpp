@@ -160,7 +160,7 @@ void writeImages(const std::vector<Entry>& entries, const char* path) {
     }
     std::ofstream out(path);
     out << "// Generated from the screen text source; edit that, not this.\n"
-        << "#include \"installation/texts/installed_texts.hpp\"\n\nnamespace swiss {\nnamespace {\n\n";
+        << "#include \"store/text/installed_texts.hpp\"\n\nnamespace swiss {\nnamespace {\n\n";
     for (std::size_t f = 0; f < byFile.size(); ++f) {
         const auto file = static_cast<TextFile>(f);
         out << "constexpr char image" << enumNames[f] << "[] =\n";

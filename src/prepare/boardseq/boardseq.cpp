@@ -52,7 +52,7 @@ Program runBoardOrder(Desk& desk) {
 }  // namespace
 
 ProgramEntry boardOrderProgram() {
-    return {Program::BoardSeq, Trap::None, runBoardOrder};
+    return {Program::BoardSeq, Trap::None, runBoardOrder, &boardOrderMark};
 }
 
 }  // namespace swiss::prepare

@@ -103,7 +103,7 @@ Program rebuild(Desk& desk) {
 }  // namespace
 
 ProgramEntry deriveProgram() {
-    return {Program::Derive, Trap::None, rebuild};
+    return {Program::Derive, Trap::None, rebuild, &rebuildMark};
 }
 
 }  // namespace swiss::scoring

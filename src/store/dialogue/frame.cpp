@@ -4,6 +4,7 @@
 
 #include "store/platform/launch.hpp"
 #include "store/platform/run_time_error.hpp"
+#include "store/text/installed_texts.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -27,6 +28,22 @@ Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText)
         desk.showLine(textOrNothing(desk, text::ProgramEnds));
     }
     return {Program::None, 1};
+}
+
+// Leaves what stopped the program in the mark of the step it was to finish. Should the
+// note itself fail, the step is only started again, as it was before.
+void noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& error) {
+    if (entry.finishes == nullptr || error.code() == ErrorCode::WriteFailed) {
+        return;
+    }
+    try {
+        Slot slot = desk.activeSlot();
+        if (entry.finishes->standsIn(slot)) {
+            entry.finishes->noteStop(slot, numberItem(static_cast<long>(error.number())) + error.what());
+        }
+    } catch (const RunTimeError&) {
+        return;
+    }
 }
 
 enum class Next { Restart, End };
@@ -67,6 +84,7 @@ Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
         } catch (const EndOfInput&) {
             return {Program::None, 0};
         } catch (const RunTimeError& error) {
+            noteStoppedStep(entry, desk, error);
             try {
                 switch (entry.trap) {
                     case Trap::None:
@@ -116,6 +134,19 @@ private:
     TerminalConsole& console_;
 };
 
+// Another chain of programs works in the folder: this one says so and ends before it reads,
+// recovers or writes anything. The folder's own wording is taken where it can be read, and
+// the build's where not (the other program may be a SETUP that has not yet written them).
+int refuseSecondChain(Desk& desk) {
+    std::string notice = textOrNothing(desk, text::FolderInUse);
+    if (notice.empty()) {
+        notice = ScreenTexts::fromContents(
+            [](TextFile file) { return std::string(installedTextFile(file)); })[text::FolderInUse];
+    }
+    desk.showLine(notice);
+    return 1;
+}
+
 }  // namespace
 
 int runProgram(const ProgramEntry& entry) {
@@ -125,6 +156,9 @@ int runProgram(const ProgramEntry& entry) {
     ProcessLauncher launcher(console);
     Desk desk(console, printer, files, launcher);
     try {
+        if (!holdFolder(".")) {
+            return refuseSecondChain(desk);
+        }
         return runUnderTrap(entry, desk).exitStatus;
     } catch (const std::exception& error) {
         console.flush();

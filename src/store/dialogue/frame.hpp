@@ -5,6 +5,7 @@
 
 #include "store/dialogue/desk.hpp"
 #include "store/dialogue/programs.hpp"
+#include "store/records/rebuild_mark.hpp"
 
 namespace swiss {
 
@@ -30,6 +31,10 @@ struct ProgramEntry {
     Program program;
     Trap trap;
     std::function<Program(Desk& desk)> run;
+    // The mark of the half-done step this program finishes, if any: when it stops on a run-
+    // time error other than a failed write, the error is left in the mark (a full disk is
+    // the disk's fault, not the slot's, and the next start tries again).
+    const SlotMark* finishes = nullptr;
 };
 
 struct Ending {

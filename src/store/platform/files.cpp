@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "store/platform/code_page.hpp"
@@ -26,6 +28,64 @@ bool isStaged(std::string_view name) {
     const std::string_view known = isStaged(spelt) ? spelt.substr(0, spelt.size() - stagedSuffix.size()) : spelt;
     failOnFile(ErrorCode::WriteFailed, std::string(known),
                error == 0 ? what : what + " (" + std::strerror(error) + ")");
+}
+
+}  // namespace
+
+std::string stagedMark(std::string_view content) {
+    constexpr std::uint64_t offsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    std::uint64_t hash = offsetBasis;
+    for (const char c : content) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * prime;
+    }
+    std::ostringstream mark;
+    mark << content.size() << ' ' << std::hex << hash;
+    return mark.str();
+}
+
+namespace {
+
+// Everything behind the descriptor; nullopt, with errno telling why, when reading fails.
+std::optional<std::string> readAll(int fd) {
+    std::string content;
+    std::array<char, 16384> block{};
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got == 0) {
+            return content;
+        }
+        if (got > 0) {
+            content.append(block.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
+
+struct JournalLine {
+    std::string verb;
+    std::string name;
+    std::string mark;  // of a put
+};
+
+std::vector<JournalLine> journalLines(const std::string& journal) {
+    std::vector<JournalLine> lines;
+    std::istringstream in(journal);
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream words(text);
+        JournalLine line;
+        std::string size;
+        std::string hash;
+        if (words >> line.verb >> line.name) {
+            words >> size >> hash;
+            line.mark = size;
+            line.mark += ' ';
+            line.mark += hash;
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -52,13 +112,20 @@ std::optional<std::string> Directory::read(std::string_view name) const {
     if (!exists(name)) {
         return std::nullopt;
     }
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    const std::string spelt = spelling(name);
+    const int fd = ::open((root_ / spelt).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        return std::nullopt;  // gone since the folder was looked at
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+    auto content = fd < 0 ? std::nullopt : readAll(fd);
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!content) {
+        failOnFile(ErrorCode::FileAccess, spelt, std::string("cannot be read (") + std::strerror(error) + ")");
+    }
+    return content;
 }
 
 std::string Directory::readExisting(std::string_view name) const {
@@ -85,8 +152,13 @@ std::vector<std::string> Directory::names() const {
 void Directory::writeFlushed(const std::string& spelt, std::string_view content) const {
     const std::string target = (root_ / spelt).string();
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    int error = written ? 0 : errno;
+    if (fd < 0) {
+        // The name itself is in the way (a folder, a file that may not be written): that
+        // one is named, whether staged or not.
+        failOnFile(ErrorCode::WriteFailed, spelt, std::string("cannot be written (") + std::strerror(errno) + ")");
+    }
+    bool written = true;
+    int error = 0;
     while (written && !content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) {
@@ -103,7 +175,7 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
         written = false;
         error = errno;
     }
-    if (fd >= 0 && ::close(fd) != 0 && written) {
+    if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
@@ -157,24 +229,40 @@ void Directory::remove(std::string_view name) {
     spelt_.erase(upperCase(target));
 }
 
+bool Directory::holds(const std::string& name, const std::string& mark) const {
+    const auto content = read(name);
+    return content && stagedMark(*content) == mark;
+}
+
+// A journal of its own commit finds each file it puts either still staged or already in
+// place, as its commit wrote it. One that finds a file otherwise was left behind by a commit
+// that was finished: the staged files beside it belong to a later one, which never got its
+// mark, and nothing of it may be installed.
+void Directory::finishJournal(const std::string& journal) {
+    const auto lines = journalLines(journal);
+    const auto stagedAsWritten = [&](const JournalLine& line) {
+        return holds(line.name + std::string(stagedSuffix), line.mark);
+    };
+    const bool own = std::all_of(lines.begin(), lines.end(), [&](const JournalLine& line) {
+        return line.verb != "put" || stagedAsWritten(line) || holds(line.name, line.mark);
+    });
+    for (const auto& line : lines) {
+        if (own && line.verb == "put" && stagedAsWritten(line)) {
+            renameInto(spelling(line.name + std::string(stagedSuffix)), line.name);
+        } else if (own && line.verb == "del") {
+            remove(line.name);
+        }
+    }
+    syncDirectory();
+    remove(Commit::journalName);
+}
+
 void Directory::recover() {
     rescan();
     bool changed = false;
     if (const auto journal = read(Commit::journalName)) {
         changed = true;
-        std::istringstream lines(*journal);
-        std::string verb;
-        std::string name;
-        while (lines >> verb >> name) {
-            const std::string staged = name + std::string(stagedSuffix);
-            if (verb == "put" && exists(staged)) {
-                renameInto(spelling(staged), name);
-            } else if (verb == "del") {
-                remove(name);
-            }
-        }
-        syncDirectory();
-        remove(Commit::journalName);
+        finishJournal(*journal);
     }
     for (const auto& name : names()) {
         if (isStaged(name) && std::filesystem::is_regular_file(root_ / name)) {
@@ -211,7 +299,7 @@ void Commit::apply() {
             const std::string staged = change.name + std::string(stagedSuffix);
             directory_.writeFlushed(staged, *change.content);
             directory_.spelt_[upperCase(staged)] = staged;
-            journal += "put " + change.name + '\n';
+            journal += "put " + change.name + ' ' + stagedMark(*change.content) + '\n';
         } else {
             journal += "del " + change.name + '\n';
         }
@@ -226,6 +314,7 @@ void Commit::apply() {
     }
     directory_.syncDirectory();
     directory_.remove(journalName);
+    directory_.syncDirectory();
     changes_.clear();
 }
 

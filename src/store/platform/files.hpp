@@ -11,6 +11,10 @@ namespace swiss {
 
 class Commit;
 
+// What a commit's journal knows a staged file by: its length and a hash of its bytes. A
+// staged file that a later commit began, or one cut short, never passes for its own.
+[[nodiscard]] std::string stagedMark(std::string_view content);
+
 // The working directory that holds the tournaments. Names match in any letter case; a new
 // file gets its name in capitals. Every replacement is whole and atomic (write a new file,
 // flush it, rename it over the old one), so a crash leaves the old file or the new one.
@@ -25,6 +29,9 @@ public:
     [[nodiscard]] bool exists(std::string_view name) const;
     // The names present, as they are spelt on disk.
     [[nodiscard]] std::vector<std::string> names() const;
+    // Looks at the folder again, for what was changed outside the running program since it
+    // was last looked at (names are otherwise those seen at start and after its own changes).
+    void refresh() { rescan(); }
     // Where the file is or would be created.
     [[nodiscard]] std::filesystem::path pathOf(std::string_view name) const { return path(name); }
 
@@ -46,15 +53,19 @@ private:
     void renameInto(const std::string& from, const std::string& to);
     void syncDirectory() const;
     void rescan();
+    [[nodiscard]] bool holds(const std::string& name, const std::string& mark) const;
+    void finishJournal(const std::string& journal);
 
     std::filesystem::path root_;
     std::map<std::string, std::string> spelt_;  // upper-case name -> name on disk
 };
 
 // A step that changes several files commits them as one: every new file is staged and
-// flushed, then a journal that lists them is put in place (the mark), then they are renamed
-// over the old ones and the journal goes. A crash before the mark leaves the old files, one
-// after it is finished by the next program's `recover`.
+// flushed, then a journal that lists them, each with the length and hash of what was
+// staged, is put in place (the mark), then they are renamed over the old ones and the
+// journal goes, its removal flushed like any change. A crash before the mark leaves the old
+// files, one after it is finished by the next program's `recover`, which installs only what
+// the journal's own commit staged.
 class Commit {
 public:
     explicit Commit(Directory& directory) : directory_(directory) {}

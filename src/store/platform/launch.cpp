@@ -1,11 +1,56 @@
 #include "store/platform/launch.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "store/platform/run_time_error.hpp"
 
 namespace swiss {
+namespace {
+
+// Whether one of the descriptors this process was started with is the folder's and holds
+// its lock: the program was started by another of the same chain.
+bool inheritsLock(const struct stat& folder) {
+    DIR* descriptors = ::opendir("/proc/self/fd");
+    if (descriptors == nullptr) {
+        return false;
+    }
+    bool held = false;
+    while (const dirent* entry = held ? nullptr : ::readdir(descriptors)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        struct stat seen {};
+        held = end != entry->d_name && *end == '\0' && fd != ::dirfd(descriptors) &&
+               ::fstat(static_cast<int>(fd), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_dev == folder.st_dev &&
+               seen.st_ino == folder.st_ino && ::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) == 0;
+    }
+    ::closedir(descriptors);
+    return held;
+}
+
+}  // namespace
+
+bool holdFolder(const std::filesystem::path& folder) {
+    // Without close-on-exec: the descriptor, and with it the lock, passes to the next program.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return true;  // what is wrong with the folder, its first reading will say
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return true;  // kept open until the chain ends
+    }
+    const bool taken = errno == EWOULDBLOCK;
+    struct stat here {};
+    const bool ours = taken && ::fstat(fd, &here) == 0 && inheritsLock(here);
+    ::close(fd);
+    return !taken || ours;
+}
 
 std::filesystem::path programFolder() {
     std::error_code error;

@@ -18,6 +18,7 @@ enum class ErrorCode : int {
     WriteFailed = 61,
     InputPastEnd = 62,
     BadFileName = 64,
+    FileAccess = 75,  // the file is there but the system will not let it be read
 };
 
 // Thrown by the store and caught by the program frame, which applies the program's trap.

@@ -23,9 +23,13 @@ std::string textRecord(std::string_view text, int insertColumn, TextFile file) {
 }
 
 ScreenTexts ScreenTexts::load(const Directory& directory) {
+    return fromContents([&](TextFile file) { return directory.readExisting(textFileName(file)); });
+}
+
+ScreenTexts ScreenTexts::fromContents(const std::function<std::string(TextFile)>& contentOf) {
     ScreenTexts texts;
     for (const TextFile file : allTextFiles) {
-        const std::string content = directory.readExisting(textFileName(file));
+        const std::string content = contentOf(file);
         const std::size_t length = recordLength(file);
         auto& records = texts.files_[static_cast<std::size_t>(file)];
         for (std::size_t at = 0; at < content.size(); at += length) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ class ScreenTexts {
 public:
     // Run-time error 53, naming the file, when one of the six is missing.
     static ScreenTexts load(const Directory& directory);
+    // The texts from the six files' contents, however they are had.
+    static ScreenTexts fromContents(const std::function<std::string(TextFile)>& contentOf);
 
     // The text; empty for a record the file does not hold.
     [[nodiscard]] const std::string& operator[](TextId id) const;

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+
 #include "control/maindesk/maindesk.hpp"
+#include "prepare/boardseq/boardseq.hpp"
+#include "scoring/derive/derive.hpp"
 #include "support/desk_fixture.hpp"
+#include "support/posted_tournament.hpp"
 
 namespace swiss {
 namespace {
@@ -273,6 +281,100 @@ TEST_F(SlotSwitchTest, ASlotLackingItsFilesIsRefusedAndTheOldSlotStays) {
         EXPECT_EQ(activeSlot(), 1);
         EXPECT_NE(screen().find("A file or program that is needed is missing. " + base), std::string::npos);
         EXPECT_EQ(desk.console.linesLeft(), 0U);
+    }
+}
+
+// The fixture's keyboard, at which the folder changes behind MAINDESK's back (a second
+// terminal, a file manager) just before the first line is typed.
+class ChangingConsole final : public Console {
+public:
+    ChangingConsole(Console& keyboard, std::function<void()> change)
+        : keyboard_(keyboard), change_(std::move(change)) {}
+    void write(std::string_view text) override { keyboard_.write(text); }
+    void clear() override { keyboard_.clear(); }
+    void moveTo(int row, int column) override { keyboard_.moveTo(row, column); }
+    std::optional<std::string> readLine() override {
+        if (change_) {
+            std::exchange(change_, nullptr)();
+        }
+        return keyboard_.readLine();
+    }
+
+private:
+    Console& keyboard_;
+    std::function<void()> change_;
+};
+
+TEST_F(SlotSwitchTest, TheSwitchLooksAtTheFolderAsItIsNow) {
+    struct Case {
+        bool removedSince;
+        int active;
+    };
+    const auto control = desk.root / "STEUER.TN3";
+    for (const Case& c : {Case{true, 1}, {false, 3}}) {
+        desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        desk.setControl(tournament(Phase::Unpaired, 1));
+        desk.setControl(tournament(Phase::Unpaired, 0), 3);
+        const std::string kept = desk.file("STEUER.TN3");
+        if (!c.removedSince) {
+            std::filesystem::remove(control);  // and back before the switch
+        }
+        ChangingConsole keyboard(desk.console, [&] {
+            if (c.removedSince) {
+                std::filesystem::remove(control);
+            } else {
+                std::ofstream(control, std::ios::binary) << kept;
+            }
+        });
+        for (const std::string line : {"CT3", "", "Q"}) {
+            desk.console.type(line);
+        }
+        const std::size_t seenBefore = screen().size();
+        Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+        (void)runUnderTrap(control::mainDeskProgram(), changing);
+        const std::string seen = screen().substr(seenBefore);
+        EXPECT_EQ(activeSlot(), c.active) << c.removedSince;
+        EXPECT_EQ(seen.find("is missing. STEUER.TN3") != std::string::npos, c.removedSince) << seen;
+        std::ofstream(control, std::ios::binary) << kept;
+    }
+}
+
+// A step left half done whose program stops on a damaged file must not hold every slot:
+// MAINDESK names the file and its slot, and Enter tries again, CT goes to another slot and
+// the quit key ends, where it used to start the failing program at every start.
+TEST_F(SlotSwitchTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
+    struct Case {
+        std::string mark;
+        ProgramEntry (*finisher)();
+        Program program;
+        std::string damaged;
+    };
+    struct Answer {
+        std::vector<std::string> typed;
+        Program started;
+        int active;
+    };
+    for (const Case& c : {Case{"REBUILD.TN1", scoring::deriveProgram, Program::Derive, "BASIS26.TN1"},
+                          {"REORDER.TN1", prepare::boardOrderProgram, Program::BoardSeq, "BASIS18.TN1"}}) {
+        for (const Answer& a :
+             {Answer{{""}, c.program, 1}, {{"CT2", "Q"}, Program::None, 2}, {{"Q"}, Program::None, 1}}) {
+            desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+            Slot slot = desk.slot();
+            testing::writeTournament(slot, testing::smallPostedTournament());
+            desk.putFile(c.mark, "");
+            desk.putFile(c.damaged, " x \r\n");
+            ASSERT_EQ(desk.run(control::mainDeskProgram(), {}).successor, c.program);
+            ASSERT_NE(desk.run(c.finisher(), {}).exitStatus, 0) << c.damaged;
+            const std::size_t seenBefore = screen().size();
+            const Ending ending = desk.run(control::mainDeskProgram(), a.typed);
+            const std::string seen = screen().substr(seenBefore);
+            EXPECT_EQ(ending.successor, a.started) << c.mark << " " << a.typed.front();
+            EXPECT_EQ(activeSlot(), a.active) << c.mark << " " << a.typed.front();
+            EXPECT_EQ(desk.console.linesLeft(), 0U) << c.mark << " " << a.typed.front();
+            EXPECT_NE(seen.find(c.damaged), std::string::npos) << seen;
+            EXPECT_NE(seen.find("Slot  1"), std::string::npos) << seen;
+            desk.files().remove(c.mark);
+        }
     }
 }
 
