@@ -133,4 +133,22 @@ bool holdsControlByte(const std::string& content, const std::string& allowed) {
     });
 }
 
+std::vector<PlayerFileFault> playerFileFaults() {
+    return {
+        {"PLAYERS.TN1", true, " 53 PLAYERS.TN1"},
+        {"PLAYERS.TN1", false, " 62 PLAYERS.TN1"},
+        {"NAMEN.TN1", true, " 53 NAMEN.TN1"},
+        {"NAMEN.TN1", false, " 62 NAMEN.TN1"},
+    };
+}
+
+void damage(DeskFixture& desk, const PlayerFileFault& fault) {
+    if (fault.missing) {
+        desk.files().remove(fault.file);
+    } else {
+        const std::string content = desk.file(fault.file);
+        desk.putFile(fault.file, content.substr(0, content.size() - 1));
+    }
+}
+
 }  // namespace swiss::testing

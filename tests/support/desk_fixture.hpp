@@ -70,4 +70,15 @@ std::vector<std::string> hostileLines();
 // Whether a stored file holds a control byte other than the `allowed` ones (line ends).
 bool holdsControlByte(const std::string& content, const std::string& allowed = "");
 
+// The game histories or the names missing, or one record short, and the start of the error
+// line that must name the file.
+struct PlayerFileFault {
+    std::string file;
+    bool missing;  // else one record short
+    std::string message;
+};
+std::vector<PlayerFileFault> playerFileFaults();
+// Puts the fault into the desk's folder.
+void damage(DeskFixture& desk, const PlayerFileFault& fault);
+
 }  // namespace swiss::testing

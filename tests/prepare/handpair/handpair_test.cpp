@@ -206,29 +206,13 @@ TEST_F(HandPairTest, ALonePlayerTypedAsBlackIsTheByeEverywhere) {
 // Read as empty, the histories would make the rule check report players who met as
 // never having had an opponent.
 TEST_F(HandPairTest, AMissingOrShortHistoryOrNameFileEndsTheProgramNamingIt) {
-    struct Case {
-        std::string file;
-        bool missing;  // else one record short
-        std::string message;
-    };
-    const std::vector<Case> cases = {
-        {"PLAYERS.TN1", true, " 53 PLAYERS.TN1"},
-        {"PLAYERS.TN1", false, " 62 PLAYERS.TN1"},
-        {"NAMEN.TN1", true, " 53 NAMEN.TN1"},
-        {"NAMEN.TN1", false, " 62 NAMEN.TN1"},
-    };
-    for (const Case& c : cases) {
+    for (const testing::PlayerFileFault& fault : testing::playerFileFaults()) {
         DeskFixture fresh;
         writeTournament(fresh, plainTournament(4, 1));
-        const std::string content = fresh.file(c.file);
-        if (c.missing) {
-            fresh.files().remove(c.file);
-        } else {
-            fresh.putFile(c.file, content.substr(0, content.size() - 1));
-        }
+        testing::damage(fresh, fault);
         const Ending ending = fresh.run(prepare::handPairProgram(), {"0"});
-        EXPECT_EQ(ending.exitStatus, 1) << c.message;
-        EXPECT_EQ(fresh.console.row(1).rfind(c.message, 0), 0U) << fresh.console.row(1);
+        EXPECT_EQ(ending.exitStatus, 1) << fault.message;
+        EXPECT_EQ(fresh.console.row(1).rfind(fault.message, 0), 0U) << fresh.console.row(1);
     }
 }
 

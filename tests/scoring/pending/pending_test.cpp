@@ -142,30 +142,14 @@ TEST_F(PendingTest, ListsEachGameOnceWithItsColoursInRoundOrder) {
 // The list is made from the histories and the names; without them it would be empty or
 // nameless while the control record counts pending entries.
 TEST_F(PendingTest, AMissingOrShortHistoryOrNameFileEndsTheProgramNamingIt) {
-    struct Case {
-        std::string file;
-        bool missing;  // else one record short
-        std::string message;
-    };
-    const std::vector<Case> cases = {
-        {"PLAYERS.TN1", true, " 53 PLAYERS.TN1"},
-        {"PLAYERS.TN1", false, " 62 PLAYERS.TN1"},
-        {"NAMEN.TN1", true, " 53 NAMEN.TN1"},
-        {"NAMEN.TN1", false, " 62 NAMEN.TN1"},
-    };
-    for (const Case& c : cases) {
+    for (const testing::PlayerFileFault& fault : testing::playerFileFaults()) {
         for (const OutputDevice device : {OutputDevice::Screen, OutputDevice::TextFile}) {
             SetUp();
             setDevice(device);
-            const std::string content = desk.file(c.file);
-            if (c.missing) {
-                desk.files().remove(c.file);
-            } else {
-                desk.putFile(c.file, content.substr(0, content.size() - 1));
-            }
+            testing::damage(desk, fault);
             const Ending ending = run({"0"});
-            EXPECT_EQ(ending.exitStatus, 1) << c.message;
-            EXPECT_EQ(desk.console.row(1).rfind(c.message, 0), 0U) << desk.console.row(1);
+            EXPECT_EQ(ending.exitStatus, 1) << fault.message;
+            EXPECT_EQ(desk.console.row(1).rfind(fault.message, 0), 0U) << desk.console.row(1);
         }
     }
 }
