@@ -228,7 +228,7 @@ TEST_F(MainDeskTest, TextsOverTwoLinesReadAsOne) {
         {Phase::Unpaired,
          {"1", "1"},
          "The club rule keeps players of one club from meeting.\n\n"
-         "It holds from a board of your choice on (Enter = 256: off).\n"},
+         "It holds from a chosen board to the last (Enter = 256: off).\n"},
     };
     for (const Case& c : cases) {
         DeskFixture fresh;
