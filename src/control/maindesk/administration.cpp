@@ -107,7 +107,7 @@ std::optional<Choice> administrationChoice(Session& session, std::string_view an
     if (session.typed(answer, keys::quit)) {
         return Choice{Choice::Kind::Quit};
     }
-    if (answer.size() == 3 && session.manySlots()) {
+    if (session.mayBeSlotSwitch(answer)) {
         return switchSlot(session, answer);
     }
     if (answer == "0") {

@@ -140,7 +140,7 @@ std::optional<Choice> dispatchMainItem(Session& session, int item) {
 
 // One answer at the main screen; nullopt asks again.
 std::optional<Choice> mainChoice(Session& session, std::string_view answer) {
-    if (answer.size() == 3 && session.manySlots()) {
+    if (session.mayBeSlotSwitch(answer)) {
         return switchSlot(session, answer);
     }
     if (answer == "0") {
@@ -210,7 +210,7 @@ Choice askPastStoppedStep(Session& session, const std::string& why, Program fini
     desk.showLine(session.text(text::StepStoppedHint));
     for (;;) {
         const std::string answer = session.askOnBottomRows(true);
-        if (answer.size() == 3 && session.manySlots()) {
+        if (session.mayBeSlotSwitch(answer)) {
             if (const Choice choice = switchSlot(session, answer); choice.kind == Choice::Kind::SwitchSlot) {
                 return choice;
             }

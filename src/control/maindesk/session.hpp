@@ -53,6 +53,8 @@ struct Session {
     [[nodiscard]] const std::string& text(TextId id) const { return desk.texts()[id]; }
     [[nodiscard]] Standing standing() const;
     [[nodiscard]] bool manySlots() const { return selection.slotsInUse > 1; }
+    // An answer of a slot switch's length (CT and a slot number) where there is a slot to go to.
+    [[nodiscard]] bool mayBeSlotSwitch(std::string_view answer) const { return answer.size() == 3 && manySlots(); }
 
     // Stores the settings code and rewrites the whole control record.
     void save();
