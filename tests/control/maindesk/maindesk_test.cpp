@@ -13,6 +13,7 @@
 #include "scoring/derive/derive.hpp"
 #include "support/desk_fixture.hpp"
 #include "support/posted_tournament.hpp"
+#include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
@@ -400,14 +401,6 @@ std::vector<SlotDamage> slotDamages() {
     };
 }
 
-std::size_t countOf(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // A slot that cannot be read must not shut the director out of the others: CT to it is
 // refused with the file named and the active slot kept, and a start with it active shows
 // the file and its slot, where Enter reads the slot again (and opens it once the file is
@@ -451,7 +444,7 @@ TEST(DamagedSlotTest, ADamagedSlotIsRefusedAndHoldsNoOtherSlot) {
             EXPECT_EQ(ending.exitStatus, 0) << where << "\n" << seen;
             EXPECT_EQ(desk.console.linesLeft(), 0U) << where;
             EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, road.activeAtEnd) << where;
-            EXPECT_EQ(countOf(seen, "Slot  2 cannot be opened"), road.notices) << where;
+            EXPECT_EQ(testing::occurrences(seen, "Slot  2 cannot be opened"), road.notices) << where;
             const auto named = seen.rfind(damage.error);
             ASSERT_NE(named, std::string::npos) << where << "\n" << seen;
             EXPECT_NE(seen.find("Pair the next round", named), std::string::npos) << where;
