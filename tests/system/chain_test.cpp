@@ -62,11 +62,15 @@ TEST_F(ChainTest, EndOfInputEndsTheRunWithoutALoop) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST_F(ChainTest, ADamagedControlRecordIsReportedWithItsFileAndAFailingStatus) {
+// A program that cannot go on names the file and fails; MAINDESK names it too, but waits at
+// its notice for the file to be mended or another slot chosen, and its quit key ends well.
+TEST_F(ChainTest, ADamagedControlRecordIsReportedWithItsFile) {
     std::ofstream(folder / "STEUER.TN1", std::ios::binary) << " 1 \r\n x \r\n";
-    const auto run = start(folder, "MAINDESK", "\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.screen.find("STEUER.TN1"), std::string::npos);
+    for (const std::string program : {"RULEEDIT", "MAINDESK"}) {
+        const auto run = start(folder, program, "\nQ\n");
+        EXPECT_EQ(run.status, program == "MAINDESK" ? 0 : 1) << program;
+        EXPECT_NE(run.screen.find("STEUER.TN1"), std::string::npos) << program << "\n" << run.screen;
+    }
 }
 
 // A printer that cannot take the list goes through the club list's trap: the director is

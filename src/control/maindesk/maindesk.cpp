@@ -1,6 +1,5 @@
 #include "control/maindesk/maindesk.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +7,6 @@
 #include "control/maindesk/menu_lines.hpp"
 #include "control/maindesk/menus.hpp"
 #include "control/maindesk/session.hpp"
-#include "store/records/rebuild_mark.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -172,74 +170,61 @@ Choice runMainScreen(Session& session) {
     }
 }
 
-// Reads the slot's control record, texts and title lines, and clears what the last task
-// was handed.
-void openSlot(Session& session) {
-    Slot slot = session.slot();
-    session.control = readControlRecord(slot);
+// Takes the slot's control record and title lines, reads the texts again, and clears what
+// the last task was handed.
+void openSlot(Session& session, const SlotContents& contents) {
+    session.control = contents.control;
     session.desk.reloadTexts();
     (void)session.desk.texts();
-    session.titles = readTitleLines(slot);
+    session.titles = contents.titles;
     session.control.outputDevice = OutputDevice::Printer;
     session.control.handOver = HandOver::None;
     session.save();
 }
 
-// A step left half done in a slot, and the program that finishes it.
-struct UnfinishedStep {
-    const SlotMark& mark;
-    Program finisher;
-};
-
-const std::array<UnfinishedStep, 2>& unfinishedSteps() {
-    static const std::array<UnfinishedStep, 2> steps = {{
-        {rebuildMark, Program::Derive},       // the histories changed and their derived values did not follow
-        {boardOrderMark, Program::BoardSeq},  // an engine's pairing is not yet in board order
-    }};
-    return steps;
-}
-
-// The finishing program stopped on a file: the director is told which, and may mend it and
-// try again, go to another slot or quit, so that one damaged slot does not hold the others.
-Choice askPastStoppedStep(Session& session, const std::string& why, Program finisher) {
-    Desk& desk = session.desk;
-    desk.clear();
-    desk.showLine(session.texts().withNumber(text::StepStoppedInSlot, session.selection.activeSlot));
-    desk.showLine(why);
-    desk.showLine();
-    desk.showLine(session.text(text::StepStoppedHint));
+// The slot cannot be opened as it stands (a file is damaged, or the program that finishes
+// its half-done step stopped on one): the director is told which file, and may mend it and
+// press Enter for `onEnter`, go to another slot or quit, so that one damaged slot does not
+// hold the others.
+Choice askPastShutSlot(Session& session, const std::string& damage, const Choice& onEnter) {
     for (;;) {
-        const std::string answer = session.askOnBottomRows(true);
-        if (session.mayBeSlotSwitch(answer)) {
-            if (const Choice choice = switchSlot(session, answer); choice.kind == Choice::Kind::SwitchSlot) {
-                return choice;
+        showShutSlot(session, session.selection.activeSlot, damage);
+        session.desk.showLine(session.text(text::StepStoppedHint));
+        for (;;) {
+            const std::string answer = session.askOnBottomRows(true);
+            if (session.mayBeSlotSwitch(answer)) {
+                if (const Choice choice = switchSlot(session, answer); choice.kind == Choice::Kind::SwitchSlot) {
+                    return choice;
+                }
+                break;  // a refused slot had a screen of its own
             }
-        } else if (session.typed(answer, keys::quit)) {
-            return Choice{Choice::Kind::Quit};
-        } else if (answer.empty()) {
-            return Choice::start(finisher);
+            if (session.typed(answer, keys::quit)) {
+                return Choice{Choice::Kind::Quit};
+            }
+            if (answer.empty()) {
+                return onEnter;
+            }
         }
     }
 }
 
-// A step left half done is finished before the slot is opened; nullopt when there is none.
-std::optional<Choice> finishStep(Session& session) {
-    const Slot slot = session.slot();
-    for (const auto& step : unfinishedSteps()) {
-        if (step.mark.standsIn(slot)) {
-            const auto why = step.mark.stop(slot);
-            return why ? askPastStoppedStep(session, *why, step.finisher) : Choice::start(step.finisher);
-        }
-    }
-    return std::nullopt;
+// A step left half done is finished before the slot is opened.
+Choice finishStep(Session& session, const HalfDoneStep& step) {
+    const Choice finish = Choice::start(step.finisher);
+    return step.stop ? askPastShutSlot(session, *step.stop, finish) : finish;
 }
 
-// The active slot until a choice leaves it: a program to start, another slot or the end.
+// The active slot until a choice leaves it: a program to start, another slot, the end, or
+// the main screen, which reads the slot again.
 Choice runSlot(Session& session) {
-    if (auto step = finishStep(session)) {
-        return *step;
+    const SlotReading reading = readSlot(session.slot());
+    if (!reading.contents) {
+        return askPastShutSlot(session, reading.damage, Choice{});
     }
-    openSlot(session);
+    if (reading.contents->step) {
+        return finishStep(session, *reading.contents->step);
+    }
+    openSlot(session, *reading.contents);
     Choice choice;
     do {
         choice = runMainScreen(session);
@@ -261,10 +246,12 @@ Program runMainDesk(Desk& desk) {
             case Choice::Kind::Quit:
                 desk.clear();
                 return Program::None;
-            default:
+            case Choice::Kind::SwitchSlot:
                 session.selection.activeSlot = choice.slot;
                 desk.files().replace(slotSelectionFile, formatSlotSelection(session.selection));
                 break;
+            default:
+                break;  // Enter at a shut slot's notice: the slot is read again
         }
     }
 }

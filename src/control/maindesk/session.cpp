@@ -1,8 +1,11 @@
 #include "control/maindesk/session.hpp"
 
+#include <array>
+
 #include "store/dialogue/keys.hpp"
 #include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
+#include "store/records/rebuild_mark.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -13,7 +16,56 @@ namespace {
 constexpr int slotHintRow = 22;
 constexpr int promptRow = 23;
 
+// A step left half done in a slot, told by its mark, and the program that finishes it.
+struct UnfinishedStep {
+    const SlotMark& mark;
+    Program finisher;
+};
+
+const std::array<UnfinishedStep, 2>& unfinishedSteps() {
+    static const std::array<UnfinishedStep, 2> steps = {{
+        {rebuildMark, Program::Derive},       // the histories changed and their derived values did not follow
+        {boardOrderMark, Program::BoardSeq},  // an engine's pairing is not yet in board order
+    }};
+    return steps;
+}
+
+std::optional<HalfDoneStep> halfDoneStep(const Slot& slot) {
+    for (const auto& step : unfinishedSteps()) {
+        if (step.mark.standsIn(slot)) {
+            return HalfDoneStep{step.finisher, step.mark.stop(slot)};
+        }
+    }
+    return std::nullopt;
+}
+
+// All of it is read even where a step is to be finished first, so that a switch never
+// records a slot that a later start would stop on.
+SlotContents readContents(const Slot& slot) {
+    return {halfDoneStep(slot), readControlRecord(slot), readTitleLines(slot)};
+}
+
 }  // namespace
+
+SlotReading readSlot(const Slot& slot) {
+    // The folder as it is now: a file removed, put back or mended since MAINDESK started counts.
+    slot.directory().refresh();
+    try {
+        return {readContents(slot), {}};
+    } catch (const RunTimeError& error) {
+        if (error.code() == ErrorCode::FileNotFound) {
+            throw;
+        }
+        return {std::nullopt, numberItem(static_cast<long>(error.number())) + error.what()};
+    }
+}
+
+void showShutSlot(const Session& session, int slot, const std::string& damage) {
+    session.desk.clear();
+    session.desk.showLine(session.texts().withNumber(text::StepStoppedInSlot, slot));
+    session.desk.showLine(damage);
+    session.desk.showLine();
+}
 
 Standing Session::standing() const {
     return {control.phase,       control.postedRounds, control.plannedRounds,
@@ -61,15 +113,12 @@ Choice switchSlot(const Session& session, std::string_view answer) {
     if (slot == 0 || slot > session.selection.slotsInUse) {
         return {};
     }
-    // The folder as it is now: a file removed or put back since MAINDESK started counts.
-    session.desk.files().refresh();
-    // A slot is usable only with its control record and its title lines: without the title
-    // lines MAINDESK would find a file missing at every start and never get past it.
-    const Slot target(session.desk.files(), slot);
-    for (const std::string_view base : {controlRecordBase, titleLinesBase}) {
-        if (!target.has(base)) {
-            failOnFile(ErrorCode::FileNotFound, target.fileName(base), "file not found");
-        }
+    const SlotReading target = readSlot(Slot(session.desk.files(), slot));
+    if (!target.contents) {
+        showShutSlot(session, slot, target.damage);
+        session.desk.showLine(session.text(text::PressEnter));
+        session.desk.waitForEnter();
+        return {};
     }
     return {Choice::Kind::SwitchSlot, Program::None, slot};
 }

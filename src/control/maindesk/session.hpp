@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,9 +79,38 @@ std::string itemLine(const Session& session, TextId text, int item, std::size_t 
 // text of the main item that led here, an empty line.
 void showMenuHead(const Session& session, TextId mainItem);
 
+// A step left half done in a slot: the program that finishes it, and what stopped that
+// program when it stopped.
+struct HalfDoneStep {
+    Program finisher;
+    std::optional<std::string> stop;
+};
+
+// Everything the main menu reads of a slot before it shows anything of it.
+struct SlotContents {
+    std::optional<HalfDoneStep> step;
+    ControlRecord control;
+    TitleLines titles;
+};
+
+// A slot as the main menu finds it in the folder as it is now: its contents, or else the
+// error line of the file that is damaged or cannot be read. A missing control record or
+// title lines is error 53 still: a slot never used is the trap's to report.
+struct SlotReading {
+    std::optional<SlotContents> contents;
+    std::string damage;
+};
+SlotReading readSlot(const Slot& slot);
+
+// The head of the screen that tells why a slot cannot be opened: the slot, the error line
+// that names the file, an empty line.
+void showShutSlot(const Session& session, int slot, const std::string& damage);
+
 // "CT" and a slot number switch the active slot; anything else that is three characters
-// long draws the main screen again. Error 53 when the slot lacks its control record or
-// its title lines (the trap then keeps the slot that was active).
+// long draws the main screen again. The slot must be readable first, so that SLOTSEL.TNX
+// never names one that every later start would stop on: a damaged file is refused on a
+// screen of its own and the active slot kept; a missing one is error 53 (the trap then
+// keeps the slot that was active).
 Choice switchSlot(const Session& session, std::string_view answer);
 
 }  // namespace swiss::control

@@ -3,13 +3,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "control/maindesk/maindesk.hpp"
 #include "prepare/boardseq/boardseq.hpp"
 #include "scoring/derive/derive.hpp"
 #include "support/desk_fixture.hpp"
 #include "support/posted_tournament.hpp"
+#include "support/test_tournament.hpp"
 
 namespace swiss {
 namespace {
@@ -374,6 +378,85 @@ TEST_F(SlotSwitchTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
             EXPECT_NE(seen.find(c.damaged), std::string::npos) << seen;
             EXPECT_NE(seen.find("Slot  1"), std::string::npos) << seen;
             desk.files().remove(c.mark);
+        }
+    }
+}
+
+// What the main menu reads of a slot, damaged: the control record cut short, title lines
+// without their second line, and the mark of a step left half done that cannot be read.
+struct SlotDamage {
+    std::string file;
+    std::function<void(DeskFixture&)> apply;
+    std::string error;  // the error line that must name the file
+};
+
+std::vector<SlotDamage> slotDamages() {
+    return {
+        {"STEUER.TN2", [](DeskFixture& d) { d.putFile("STEUER.TN2", d.file("STEUER.TN2").substr(0, 100)); },
+         " 62 STEUER.TN2: holds fewer than 41 values"},
+        {"TEXTE.TN2", [](DeskFixture& d) { d.putFile("TEXTE.TN2", "/Spring Open\r\n"); },
+         " 62 TEXTE.TN2: holds fewer than 2 title lines"},
+        {"REBUILD.TN2", [](DeskFixture& d) { std::filesystem::create_directory(d.root / "REBUILD.TN2"); },
+         " 75 REBUILD.TN2: cannot be read"},
+    };
+}
+
+// A slot that cannot be read must not shut the director out of the others: CT to it is
+// refused with the file named and the active slot kept, and a start with it active shows
+// the file and its slot, where Enter reads the slot again (and opens it once the file is
+// mended), CT goes to another slot and the quit key ends. No road may touch what the
+// damaged slot holds.
+TEST(DamagedSlotTest, ADamagedSlotIsRefusedAndHoldsNoOtherSlot) {
+    struct Road {
+        int activeAtStart;
+        std::vector<std::string> typed;
+        std::size_t notices;
+        bool mendedAtFirstLine;
+        int activeAtEnd;
+    };
+    const std::vector<Road> roads = {
+        {1, {"CT2", "", "Q"}, 1, false, 1}, {2, {"", "CT1", "Q"}, 2, false, 1}, {2, {"", "Q"}, 1, true, 2}};
+    for (const SlotDamage& damage : slotDamages()) {
+        for (const Road& road : roads) {
+            DeskFixture desk;
+            desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, road.activeAtStart}));
+            desk.setControl(tournament(Phase::Unpaired, 1));
+            desk.setControl(tournament(Phase::Unpaired, 1), 2);
+            const std::optional<std::string> sound = desk.files().read(damage.file);
+            damage.apply(desk);
+            const auto before = desk.allFiles();
+            ChangingConsole keyboard(desk.console, [&] {
+                if (road.mendedAtFirstLine) {
+                    std::filesystem::remove_all(desk.root / damage.file);
+                    if (sound) {
+                        std::ofstream(desk.root / damage.file, std::ios::binary) << *sound;
+                    }
+                }
+            });
+            for (const std::string& line : road.typed) {
+                desk.console.type(line);
+            }
+            Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+            const Ending ending = runUnderTrap(control::mainDeskProgram(), changing);
+            const std::string seen = desk.console.transcript();
+            const std::string where = damage.file + " from slot " + std::to_string(road.activeAtStart) +
+                                      (road.mendedAtFirstLine ? ", mended" : "");
+            EXPECT_EQ(ending.exitStatus, 0) << where << "\n" << seen;
+            EXPECT_EQ(desk.console.linesLeft(), 0U) << where;
+            EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, road.activeAtEnd) << where;
+            EXPECT_EQ(testing::occurrences(seen, "Slot  2 cannot be opened"), road.notices) << where;
+            const auto named = seen.rfind(damage.error);
+            ASSERT_NE(named, std::string::npos) << where << "\n" << seen;
+            EXPECT_NE(seen.find("Pair the next round", named), std::string::npos) << where;
+            if (road.mendedAtFirstLine) {
+                continue;
+            }
+            auto after = desk.allFiles();
+            for (const auto& [name, content] : before) {
+                if (name.ends_with(".TN2")) {
+                    EXPECT_EQ(after[name], content) << where << " " << name;
+                }
+            }
         }
     }
 }
