@@ -217,7 +217,7 @@ Choice finishStep(Session& session, const HalfDoneStep& step) {
 // The active slot until a choice leaves it: a program to start, another slot, the end, or
 // the main screen, which reads the slot again.
 Choice runSlot(Session& session) {
-    const SlotReading reading = readSlot(session.slot());
+    const SlotReading reading = readSlot(session.slot(), MissingFile::Damage);
     if (!reading.contents) {
         return askPastShutSlot(session, reading.damage, Choice{});
     }

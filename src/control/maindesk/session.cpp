@@ -47,13 +47,13 @@ SlotContents readContents(const Slot& slot) {
 
 }  // namespace
 
-SlotReading readSlot(const Slot& slot) {
+SlotReading readSlot(const Slot& slot, MissingFile missing) {
     // The folder as it is now: a file removed, put back or mended since MAINDESK started counts.
     slot.directory().refresh();
     try {
         return {readContents(slot), {}};
     } catch (const RunTimeError& error) {
-        if (error.code() == ErrorCode::FileNotFound) {
+        if (error.code() == ErrorCode::FileNotFound && missing == MissingFile::Trapped) {
             throw;
         }
         return {std::nullopt, numberItem(static_cast<long>(error.number())) + error.what()};
@@ -113,7 +113,7 @@ Choice switchSlot(const Session& session, std::string_view answer) {
     if (slot == 0 || slot > session.selection.slotsInUse) {
         return {};
     }
-    const SlotReading target = readSlot(Slot(session.desk.files(), slot));
+    const SlotReading target = readSlot(Slot(session.desk.files(), slot), MissingFile::Trapped);
     if (!target.contents) {
         showShutSlot(session, slot, target.damage);
         session.desk.showLine(session.text(text::PressEnter));

@@ -95,12 +95,15 @@ struct SlotContents {
 
 // A slot as the main menu finds it in the folder as it is now: its contents, or else the
 // error line of the file that is damaged or cannot be read. A missing control record or
-// title lines is error 53 still: a slot never used is the trap's to report.
+// title lines is error 53 for a slot switched to, which the trap reports while the active
+// slot stays; in the slot a start finds active it is damage like any other, since the
+// trap would start again in that same slot and leave only the quit key.
 struct SlotReading {
     std::optional<SlotContents> contents;
     std::string damage;
 };
-SlotReading readSlot(const Slot& slot);
+enum class MissingFile { Trapped, Damage };
+SlotReading readSlot(const Slot& slot, MissingFile missing);
 
 // The head of the screen that tells why a slot cannot be opened: the slot, the error line
 // that names the file, an empty line.

@@ -461,11 +461,19 @@ TEST(DamagedSlotTest, ADamagedSlotIsRefusedAndHoldsNoOtherSlot) {
     }
 }
 
-TEST_F(MainDeskTest, AMissingActiveSlotCanBeLeftWithTheQuitKey) {
+// A control record removed by hand from the active slot: the missing-file trap alone would
+// start again in that slot at every Enter, so the slot's notice offers the others.
+TEST_F(MainDeskTest, AMissingActiveSlotShowsItsNoticeWhereAnotherSlotCanBeChosen) {
+    desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+    desk.setControl(tournament(Phase::Unpaired, 1), 2);
     desk.files().remove("STEUER.TN1");
-    const Ending ending = desk.run(control::mainDeskProgram(), {"", "Q", "never read"});
+    const Ending ending = desk.run(control::mainDeskProgram(), {"", "CT2", "Q", "never read"});
+    const std::string seen = desk.console.transcript();
     EXPECT_EQ(ending.successor, Program::None);
     EXPECT_EQ(desk.console.linesLeft(), 1U);
+    EXPECT_EQ(testing::occurrences(seen, "Slot  1 cannot be opened"), 2U) << seen;
+    EXPECT_NE(seen.find(" 53 STEUER.TN1"), std::string::npos) << seen;
+    EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, 2);
 }
 
 TEST_F(MainDeskTest, AMissingProgramGivesTheNoticeAndTheMenuAgain) {
