@@ -187,8 +187,6 @@ TEST(ResultKeys, AKeyThatWouldSaveTheWrongResultIsRefused) {
     for (const Case c : {Case{"FFx", KeyRefusal::Reserved},
                          {"fF", KeyRefusal::Reserved},
                          {"0-0", KeyRefusal::Reserved},
-                         {"zzz", KeyRefusal::Reserved},
-                         {"ZZZ", KeyRefusal::Reserved},
                          {" ", KeyRefusal::Reserved},
                          {"0", KeyRefusal::Reserved},  // Black's key already
                          {"=", KeyRefusal::None},      // its own key again

@@ -1,7 +1,9 @@
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "control/titledit/title_editor.hpp"
+#include "store/dialogue/result_answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
@@ -46,6 +48,23 @@ std::string askKey(const TitleEditor& editor, const ResultKeys& keys, ResultKey 
     return desk.ask(editor.text(text::PromptNewKeyCode) + " ");
 }
 
+// Why the result screens could never read the key as a key, if they could not.
+std::optional<TextId> commandReason(const TitleEditor& editor, const ResultKeys& keys, ResultKey which,
+                                    std::string_view key) {
+    switch (commandOfKey(editor.texts(), keys, which, key)) {
+        case ScreenCommand::Leave:
+            return text::KeyLeavesResults;
+        case ScreenCommand::LeaveUnsaved:
+            return text::KeyCancelsPending;
+        case ScreenCommand::Board:
+        case ScreenCommand::BoardAndResult:
+            return text::KeyReadsAsBoard;
+        case ScreenCommand::None:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void editTitleLine(TitleEditor& editor, int line) {
@@ -86,6 +105,10 @@ void editResultKey(TitleEditor& editor, ResultKeys keys, ResultKey which) {
                 desk.showLine(editor.text(text::ResultKeyReserved));
                 break;
             case KeyRefusal::None:
+                if (const auto reason = commandReason(editor, keys, which, key)) {
+                    desk.showLine(editor.texts().inserted(*reason, " " + keptResultKey(key)));
+                    break;
+                }
                 keys[which] = keptResultKey(key);
                 writeResultKeys(editor.slot, keys);
                 return;

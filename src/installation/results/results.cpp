@@ -1,10 +1,9 @@
 #include "installation/results/results.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "installation/results/round_sheet.hpp"
-#include "store/dialogue/keys.hpp"
+#include "store/dialogue/result_answers.hpp"
 #include "store/platform/files.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/player_files.hpp"
@@ -197,51 +196,44 @@ void enter(Entry& entry, int k, const ResultReading& reading) {
     entry.current = entry.sheet.nextBoard(k);
 }
 
-bool isQuit(const Entry& entry, std::string_view typed) {
-    return isKey(entry.desk.texts(), typed, keys::quit) || typed == "zzz" || typed == "ZZZ";
-}
-
-// A board number, alone (go there) or followed by a blank and its result.
-bool enterByNumber(Entry& entry, std::string_view typed) {
-    const auto digits = std::find_if(typed.begin(), typed.end(), [](unsigned char c) { return std::isdigit(c) == 0; });
-    const std::string_view number = typed.substr(0, static_cast<std::size_t>(digits - typed.begin()));
-    const std::string_view rest = typed.substr(number.size());
-    if (number.empty() || (!rest.empty() && rest.front() != ' ')) {
-        return false;
-    }
-    const long k = number.size() > 4 ? 0 : std::stol(std::string(number));
+// A board number, alone (go there) or followed by its result.
+void enterByNumber(Entry& entry, const ScreenAnswer& answer) {
+    const long k = answer.board.size() > 4 ? 0 : std::stol(std::string(answer.board));
     if (k < 1 || k > entry.sheet.boardCount()) {
         entry.message = entry.text(text::NoSuchBoard);
-        return true;
+        return;
     }
-    const std::string result = trimmedLine(rest);
-    if (result.empty()) {
+    if (answer.command == ScreenCommand::Board) {
         entry.current = static_cast<int>(k);
-        return true;
+        return;
     }
-    enter(entry, static_cast<int>(k), readResult(entry.keys, result, entry.sheet.board(static_cast<int>(k))));
-    return true;
+    enter(entry, static_cast<int>(k), readResult(entry.keys, answer.result, entry.sheet.board(static_cast<int>(k))));
 }
 
-// False when the director leaves.
+// False when the director leaves. The screen's own commands come before the keys, which
+// therefore never hold one.
 bool answer(Entry& entry, const std::string& typed) {
     if (typed.empty()) {
         entry.current = entry.sheet.boardCount() == 0 ? 1 : entry.current % entry.sheet.boardCount() + 1;
         return true;
     }
-    const ResultReading reading = entry.sheet.boardCount() == 0
-                                      ? ResultReading{{}, ResultRefusal::NotAKey}
-                                      : readResult(entry.keys, typed, entry.sheet.board(entry.current));
-    if (reading.refusal != ResultRefusal::NotAKey) {
-        enter(entry, entry.current, reading);
+    const ScreenAnswer command = readScreenAnswer(entry.texts(), entry.keys, typed);
+    switch (command.command) {
+        case ScreenCommand::Leave:
+        case ScreenCommand::LeaveUnsaved:
+            return false;
+        case ScreenCommand::Board:
+        case ScreenCommand::BoardAndResult:
+            enterByNumber(entry, command);
+            return true;
+        case ScreenCommand::None:
+            break;
+    }
+    if (entry.sheet.boardCount() == 0) {
+        entry.message = entry.text(text::NotAResultKey);
         return true;
     }
-    if (isQuit(entry, typed)) {
-        return false;
-    }
-    if (!enterByNumber(entry, typed)) {
-        entry.message = entry.text(text::NotAResultKey);
-    }
+    enter(entry, entry.current, readResult(entry.keys, typed, entry.sheet.board(entry.current)));
     return true;
 }
 

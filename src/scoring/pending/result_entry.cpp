@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/dialogue/keys.hpp"
+#include "store/dialogue/result_answers.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -15,10 +16,6 @@ constexpr int firstGameRow = 2;
 constexpr int legendRow = 22;
 constexpr int questionRow = 23;
 constexpr std::string_view inputPrompt = "  ";
-
-bool isLeaveUnsaved(std::string_view answer) {
-    return answer == "zzz" || answer == "ZZZ";
-}
 
 class EntryPage {
 public:
@@ -93,7 +90,7 @@ private:
         for (;;) {
             desk_.clearRow(row);
             const std::string answer = desk_.ask(lines_.forEntry(number, game(number)));
-            if (isLeaveUnsaved(answer)) {
+            if (readScreenAnswer(desk_.texts(), keys_, answer).command == ScreenCommand::LeaveUnsaved) {
                 return false;
             }
             if (isResultInput(answer, keys_)) {

@@ -18,7 +18,7 @@ KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view typ
     }
     const std::string low = lowerCase(key);
     const bool blank = key.empty();
-    const bool reserved = blank || low.starts_with("ff") || low == "0-0" || key == "zzz" || key == "ZZZ";
+    const bool reserved = blank || low.starts_with("ff") || low == "0-0";
     bool taken = false;
     for (std::size_t i = 0; i < keys.keys.size(); ++i) {
         taken = taken || (i != static_cast<std::size_t>(which) && keys.keys[i] == key);

@@ -28,9 +28,10 @@ enum class KeyRefusal { None, TooLong, Reserved };
 std::string keptResultKey(std::string_view typed);
 
 // A key is 1 to 3 characters; it may not begin with "ff" in any letter case (the forfeit
-// mark), be "0-0" (both players lose) or "zzz" in either case (leave without saving), be
-// blank, or equal another of the four keys, since a draw would then be saved as something else.
-// The typed key is judged as it is kept, since that is the key every reader meets.
+// mark), be "0-0" (both players lose), be blank, or equal another of the four keys, since a
+// draw would then be saved as something else. The typed key is judged as it is kept, since
+// that is the key every reader meets. What the result screens read as their own commands is
+// judged beside it, with the screen texts.
 KeyRefusal refusal(const ResultKeys& keys, ResultKey which, std::string_view typed);
 
 // Each line is taken whole (a key may hold a comma), blanks around it dropped; fewer than

@@ -52,15 +52,26 @@ TEST_F(TitlEditTest, EachItemChangesItsOwnResultKey) {
     EXPECT_EQ(keys().keys, (std::array<std::string, 4>{"W", "D", "B", "P"}));
 }
 
-// A refused key shows why and asks again (a key too long with an empty line between, a
-// reserved one without); an empty answer then leaves the keys as they were.
+// A refused key shows why and asks again (a key too long with an empty line between, the
+// others without); an empty answer then leaves the keys as they were. The result screens
+// read their own commands before any key, so a key that is one of them is refused too.
 TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
     const std::string reserved = "This key is reserved or already in use.";
     const std::string tooLong = "A key may have at most 3 characters.";
+    const auto leaves = [](const std::string& key) {
+        return "The key " + key + " leaves the result entry for the main menu.";
+    };
+    const auto cancels = [](const std::string& key) {
+        return "The key " + key + " cancels all results typed for pending games.";
+    };
+    const auto board = [](const std::string& key) {
+        return "The key " + key + " reads as a board number when results are typed.";
+    };
     struct Case {
         std::string typed;
         std::string refusal;  // empty: taken
-        std::string stored;   // the draw key afterwards
+        std::string stored;   // the key afterwards
+        ResultKey which = ResultKey::Draw;
     };
     // Blanks around a key are not read back, so a key is judged and kept without them.
     const std::vector<Case> cases = {
@@ -68,8 +79,8 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
         {"fF", reserved, "="},
         {"0-0", reserved, "="},
         {"1", reserved, "="},  // the White key
-        {"zzz", reserved, "="},
-        {"ZZZ", reserved, "="},
+        {"zzz", cancels("zzz"), "="},
+        {"ZZZ", cancels("ZZZ"), "="},
         {"\" \"", reserved, "="},
         {"1-0x", tooLong, "="},
         {"F", "", "F"},
@@ -80,16 +91,31 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
         {"\" 0-0 \"", reserved, "="},
         {"\" d \"", "", "d"},
         {"\" 1-0\"", "", "1-0"},
+        {"Q", leaves("Q"), "="},
+        {"q", leaves("q"), "="},
+        {"Qq", "", "Qq"},
+        {"1 d", board("1 d"), "="},
+        {"\"4 \"", board("4"), "="},
+        {"4", board("4"), "1", ResultKey::WhiteWins},
+        {"01", board("01"), "="},
+        {"12", board("12"), "="},
+        {"1d", "", "1d"},
+        // The digits a win is written with may be keys; 1 is the White key from the start.
+        {"1", "", "1", ResultKey::WhiteWins},
+        {"0", "", "0", ResultKey::BlackWins},
+        {"00", board("00"), "0", ResultKey::BlackWins},
     };
     for (const Case& c : cases) {
         testing::DeskFixture fresh;
-        const Ending ending = fresh.run(control::titlEditProgram(), {"4", c.typed, "", "0"});
+        const std::string item = std::to_string(static_cast<int>(c.which) + 3);
+        const Ending ending = fresh.run(control::titlEditProgram(), {item, c.typed, "", "0"});
         EXPECT_EQ(ending.successor, Program::MainDesk) << c.typed;
         const ResultKeys stored = readResultKeys(fresh.slot());
-        EXPECT_EQ(stored[ResultKey::Draw], c.stored) << c.typed;
+        EXPECT_EQ(stored[c.which], c.stored) << c.typed;
         const std::string transcript = fresh.console.transcript();
         EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
         EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;
+        EXPECT_EQ(transcript.find("\nThe key ") != std::string::npos, c.refusal.starts_with("The key ")) << c.typed;
         if (!c.refusal.empty()) {
             const std::string gap = c.refusal == tooLong ? "\n\n" : "\n";
             EXPECT_NE(transcript.find(c.refusal + gap + "Key for the result:"), std::string::npos) << c.typed;

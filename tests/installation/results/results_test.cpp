@@ -52,6 +52,12 @@ std::string draftLines(int round, const std::vector<BoardRecord>& list) {
     return formatResultDraft({round, list});
 }
 
+bool draftHolds(DeskFixture& desk, const BoardRecord& typed) {
+    const ResultDraft draft = readResultDraft(desk.slot());
+    return std::any_of(draft.boards.begin(), draft.boards.end(),
+                       [&](const BoardRecord& b) { return b.text() == typed.text(); });
+}
+
 class ResultsTest : public ::testing::Test {
 protected:
     void SetUp() override { setUpRoundThree(desk); }
@@ -138,15 +144,44 @@ TEST_F(ResultsTest, ForfeitsBothLoseAndTheByeTakeOnlyWhatPostsRightly) {
         if (!c.message.empty()) {
             EXPECT_NE(shown.find(c.message), std::string::npos) << c.typed.front();
         }
-        const ResultDraft draft = readResultDraft(fresh.slot());
         if (c.saved) {
-            EXPECT_NE(std::find_if(draft.boards.begin(), draft.boards.end(),
-                                   [&](const BoardRecord& b) { return b.text() == c.saved->text(); }),
-                      draft.boards.end())
-                << c.typed.front();
+            EXPECT_TRUE(draftHolds(fresh, *c.saved)) << c.typed.front();
         } else {
             EXPECT_FALSE(fresh.files().exists("RESDRAFT.TN1")) << c.typed.front();
         }
+    }
+}
+
+// The screen's own answers come before any key, as TITLEDIT refuses them for keys: a board
+// number goes to its board (01 to board 1 while 1 is a key) and the quit key leaves, even
+// where a key stored before that rule reads the same.
+TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
+    const std::string shipped = "1\r\n=\r\n0\r\n?\r\n";
+    const std::string shadowing = "4\r\nd\r\n0\r\n1 d\r\n";
+    struct Case {
+        std::string keys;
+        std::vector<std::string> typed;
+        std::optional<BoardRecord> saved;  // the board as the draft keeps it; none: no draft
+    };
+    const std::vector<Case> cases = {
+        {shipped, {"2", "01", "=", "Q"}, board(1, 2, "1   ")},
+        {shipped, {"4", "0", "Q"}, board(7, 0, "0   ")},
+        {"W\r\n=\r\nB\r\n?\r\n", {"2", "1", "=", "Q"}, board(1, 2, "1   ")},
+        {shadowing, {"1 d", "Q"}, board(1, 2, "1   ")},
+        {shadowing, {"4", "0", "Q"}, board(7, 0, "0   ")},
+        {"1\r\nQ\r\n0\r\n?\r\n", {"Q"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DeskFixture fresh;
+        setUpRoundThree(fresh);
+        fresh.putFile("EINGABE.TN1", c.keys);
+        fresh.run(installation::resultsProgram(), c.typed);
+        EXPECT_EQ(fresh.launcher.started, std::vector<Program>{Program::MainDesk}) << c.typed.front();
+        if (!c.saved) {
+            EXPECT_FALSE(fresh.files().exists("RESDRAFT.TN1")) << c.typed.front();
+            continue;
+        }
+        EXPECT_TRUE(draftHolds(fresh, *c.saved)) << c.typed.front();
     }
 }
 
