@@ -62,7 +62,7 @@ Choice switchSlot(const Session& session, std::string_view answer) {
         return {};
     }
     // The folder as it is now: a file removed or put back since MAINDESK started counts.
-    session.desk.files().refresh();
+    session.desk.files().rescan();
     // A slot is usable only with its control record and its title lines: without the title
     // lines MAINDESK would find a file missing at every start and never get past it.
     const Slot target(session.desk.files(), slot);
