@@ -49,7 +49,7 @@ SlotContents readContents(const Slot& slot) {
 
 SlotReading readSlot(const Slot& slot, MissingFile missing) {
     // The folder as it is now: a file removed, put back or mended since MAINDESK started counts.
-    slot.directory().refresh();
+    slot.directory().rescan();
     try {
         return {readContents(slot), {}};
     } catch (const RunTimeError& error) {

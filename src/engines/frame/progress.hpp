@@ -31,8 +31,8 @@ public:
     virtual void pairTested() = 0;
     // A pair test of an engine that counts per search and shows its counters.
     virtual void searchPairTested(const SearchCounters& /*counters*/) { pairTested(); }
-    // Shows the figures of the latest pair test if they are not shown yet. An engine calls it
-    // when its run ends and before it asks the director anything.
+    // Shows the figures of the latest pair test if they are not shown yet: before an engine
+    // asks the director anything, and when its run ends (`withScreenProgress`).
     virtual void settle() {}
 };
 
@@ -99,5 +99,17 @@ private:
     std::chrono::steady_clock::time_point shown_{};
     SearchCounters counters_;
 };
+
+// Runs one engine (`engine(progress)`, which gives the boards) with its progress lines on
+// the director's screen. However quickly the last searches ran, the screen is left on the
+// figures of the run's latest pair test, so no engine has to see to that at its own end.
+template <typename Engine>
+auto withScreenProgress(Desk& desk, const ProgressLayout& layout, Engine&& engine,
+                        ProgressClock clock = std::chrono::steady_clock::now) {
+    ScreenProgress progress(desk, layout, std::move(clock));
+    auto boards = std::forward<Engine>(engine)(progress);
+    progress.settle();
+    return boards;
+}
 
 }  // namespace swiss::engines

@@ -5,11 +5,7 @@
 namespace swiss::engines::median {
 
 std::vector<Board> pairMedianRound(const MedianInputs& inputs, const MedianRun& run) {
-    std::vector<Board> boards = MedianRound(inputs, run).pair();
-    if (run.progress != nullptr) {
-        run.progress->settle();
-    }
-    return boards;
+    return MedianRound(inputs, run).pair();
 }
 
 }  // namespace swiss::engines::median

@@ -17,9 +17,10 @@ Program pairMedianRound(Desk& desk) {
     Slot slot = desk.activeSlot();
     const ControlRecord control = readControlRecord(slot);
     const median::MedianInputs inputs = median::readMedianInputs(slot, control);
-    ScreenProgress progress(desk, medianProgress);
-    const median::MedianRun run{{}, &progress};
-    writePairing(slot, control, median::pairMedianRound(inputs, run), medPairRecord);
+    const std::vector<Board> boards = withScreenProgress(desk, medianProgress, [&](ScreenProgress& progress) {
+        return median::pairMedianRound(inputs, {{}, &progress});
+    });
+    writePairing(slot, control, boards, medPairRecord);
     return Program::BoardSeq;
 }
 

@@ -8,7 +8,6 @@ namespace swiss::engines::seeker {
 std::vector<Board> pairColourSeekers(const SeekerInputs& inputs, const SeekerRun& run) {
     RoundState state(inputs, run);
     ScoreLoop(state).run();
-    state.progress.settle();
     return state.boards.boards();
 }
 

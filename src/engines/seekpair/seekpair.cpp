@@ -16,9 +16,10 @@ Program pairColourSeekerRound(Desk& desk) {
     Slot slot = desk.activeSlot();
     const ControlRecord control = readControlRecord(slot);
     const seeker::SeekerInputs inputs = seeker::readSeekerInputs(slot, control);
-    ScreenProgress progress(desk, seekerProgress);
-    const seeker::SeekerRun run{seeker::SeekerProgram::Pairing, {}, &progress, nullptr};
-    writePairing(slot, control, seeker::pairColourSeekers(inputs, run), seekPairRecord);
+    const std::vector<Board> boards = withScreenProgress(desk, seekerProgress, [&](ScreenProgress& progress) {
+        return seeker::pairColourSeekers(inputs, {seeker::SeekerProgram::Pairing, {}, &progress, nullptr});
+    });
+    writePairing(slot, control, boards, seekPairRecord);
     return Program::BoardSeq;
 }
 

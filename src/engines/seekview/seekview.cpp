@@ -28,12 +28,9 @@ Program listColourSeekerGroups(Desk& desk) {
     const ControlRecord control = readControlRecord(slot);
     GroupListing listing(desk.printer(), texts, namesOf(slot, control.playerCount));
     const seeker::SeekerInputs inputs = seeker::readSeekerInputs(slot, control);
-    ScreenProgress progress(desk, seekerProgress);
-    seeker::SeekerRun run;
-    run.program = seeker::SeekerProgram::Listing;
-    run.progress = &progress;
-    run.observer = &listing;
-    (void)seeker::pairColourSeekers(inputs, run);
+    (void)withScreenProgress(desk, seekerProgress, [&](ScreenProgress& progress) {
+        return seeker::pairColourSeekers(inputs, {seeker::SeekerProgram::Listing, {}, &progress, &listing});
+    });
     listing.finish();
     return Program::MainDesk;
 }

@@ -8,9 +8,6 @@ namespace swiss::engines::topdown {
 std::vector<Board> pairTopDown(const TopDownInputs& inputs, const TopDownRun& run) {
     RoundState state(inputs, run);
     ScoreLoop(state).run();
-    if (run.progress != nullptr) {
-        run.progress->settle();
-    }
     return state.boards.boards();
 }
 

@@ -18,10 +18,11 @@ Program pairTopDownRound(Desk& desk) {
     const ControlRecord control = readControlRecord(slot);
     (void)desk.texts();
     const topdown::TopDownInputs inputs = topdown::readTopDownInputs(desk.files(), slot, control);
-    ScreenProgress progress(desk, topDownProgress);
     topdown::ScreenQuestion question(desk);
-    const topdown::TopDownRun run{&question, &progress, {}};
-    writePairing(slot, control, topdown::pairTopDown(inputs, run), topPairRecord);
+    const std::vector<Board> boards = withScreenProgress(desk, topDownProgress, [&](ScreenProgress& progress) {
+        return topdown::pairTopDown(inputs, {&question, &progress, {}});
+    });
+    writePairing(slot, control, boards, topPairRecord);
     return Program::BoardSeq;
 }
 

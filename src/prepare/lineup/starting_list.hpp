@@ -21,9 +21,9 @@ std::vector<int> startingOrder(const Entrants& entrants);
 
 // Before round 1: renumbers every per-player file into the starting list, drops the players
 // who do not take part, zeroes the derived columns and gives everyone an empty game
-// history. A discarded pairing of round 1 and the results typed for it follow their players. Everything is read first,
-// and all of it, the control record included, lands as one commit; a missing or short column is a run-time error before
-// anything is written.
+// history. A discarded pairing of round 1 and the results typed for it follow their
+// players. Everything is read first, and all of it, the control record included, lands as
+// one commit; a missing or short column is a run-time error before anything is written.
 void buildStartingList(Slot& slot, ControlRecord& control);
 
 }  // namespace swiss::prepare

@@ -74,8 +74,9 @@ void Desk::showTitleLines(const TitleLines& lines) {
     showLine();
 }
 
-// Decoded before it is judged: a control character spelt in more bytes than it needs would
-// pass any look at the bytes and land in a stored field.
+// Decoded before the controls go, since a key's sequence is counted in characters: on the
+// raw bytes, a key held with Alt (ESC and a two-byte letter such as é) would lose half its
+// letter and leave a byte that forms no character, for which the line would be refused.
 std::string Desk::typedLine() {
     for (;;) {
         const auto raw = console_.readLine();

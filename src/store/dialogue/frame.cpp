@@ -11,11 +11,6 @@
 namespace swiss {
 namespace {
 
-// A text if it can be had: a missing text file must not hide the error being reported.
-std::string textOrNothing(Desk& desk, TextId id) {
-    return desk.textOrNothing(id);
-}
-
 bool isPrinterError(const RunTimeError& error) {
     return error.code() == ErrorCode::PrinterNotReady || error.code() == ErrorCode::PrinterFault;
 }
@@ -25,7 +20,7 @@ Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText)
     desk.clear();
     desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
     if (withClosingText) {
-        desk.showLine(textOrNothing(desk, text::ProgramEnds));
+        desk.showLine(desk.textOrNothing(text::ProgramEnds));
     }
     return {Program::None, 1};
 }
@@ -52,19 +47,19 @@ Next afterPrinterNotice(Desk& desk, bool clearFirst) {
     if (clearFirst) {
         desk.clear();
     }
-    desk.showLine(textOrNothing(desk, text::PrinterNotReady));
-    desk.showLine(textOrNothing(desk, text::PressEnter));
+    desk.showLine(desk.textOrNothing(text::PrinterNotReady));
+    desk.showLine(desk.textOrNothing(text::PressEnter));
     desk.waitForEnter();
     return Next::Restart;
 }
 
 Next afterMissingFile(Desk& desk, const RunTimeError& error) {
     desk.clear();
-    desk.showLine(textOrNothing(desk, text::FileMissing) + " " + error.file());
-    const std::string answer = desk.ask(textOrNothing(desk, text::PressEnter));
+    desk.showLine(desk.textOrNothing(text::FileMissing) + " " + error.file());
+    const std::string answer = desk.ask(desk.textOrNothing(text::PressEnter));
     desk.reloadTexts();
-    const std::string quit = textOrNothing(desk, text::QuitKey);
-    const std::string quitSecond = textOrNothing(desk, text::QuitKeySecond);
+    const std::string quit = desk.textOrNothing(text::QuitKey);
+    const std::string quitSecond = desk.textOrNothing(text::QuitKeySecond);
     const bool quits = !answer.empty() && (answer == quit || answer == quitSecond);
     return quits ? Next::End : Next::Restart;
 }
@@ -138,7 +133,7 @@ private:
 // recovers or writes anything. The folder's own wording is taken where it can be read, and
 // the build's where not (the other program may be a SETUP that has not yet written them).
 int refuseSecondChain(Desk& desk) {
-    std::string notice = textOrNothing(desk, text::FolderInUse);
+    std::string notice = desk.textOrNothing(text::FolderInUse);
     if (notice.empty()) {
         notice = ScreenTexts::fromContents(
             [](TextFile file) { return std::string(installedTextFile(file)); })[text::FolderInUse];

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::vector<std::string> names() const;
     // Looks at the folder again, for what was changed outside the running program since it
     // was last looked at (names are otherwise those seen at start and after its own changes).
-    void refresh() { rescan(); }
+    void rescan();
     // Where the file is or would be created.
     [[nodiscard]] std::filesystem::path pathOf(std::string_view name) const { return path(name); }
 
@@ -52,7 +52,6 @@ private:
     void writeFlushed(const std::string& spelt, std::string_view content) const;
     void renameInto(const std::string& from, const std::string& to);
     void syncDirectory() const;
-    void rescan();
     [[nodiscard]] bool holds(const std::string& name, const std::string& mark) const;
     void finishJournal(const std::string& journal);
 

@@ -104,10 +104,15 @@ TEST(SeededTournaments, TheScreenEndsOnTheLastPairTestsCount) {
     testing::PlayedOut out;
     for (int r = 0; r < s.rounds; ++r) {
         fixture.console.clear();
-        ScreenProgress progress(desk, {}, swiss::testing::frozenClock());
-        std::vector<Board> boards = pairMedianRound(testing::inputsOf(t, s), {{}, &progress, nullptr});
-        EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.pairTests()))
-            << "round " << r + 1 << ", " << progress.pairTests() << " pair tests\n"
+        float pairTests = 0;
+        const auto pair = [&](ScreenProgress& progress) {
+            std::vector<Board> boards = pairMedianRound(testing::inputsOf(t, s), {{}, &progress, nullptr});
+            pairTests = progress.pairTests();
+            return boards;
+        };
+        std::vector<Board> boards = withScreenProgress(desk, {}, pair, swiss::testing::frozenClock());
+        EXPECT_TRUE(swiss::testing::countShown(fixture.console, pairTests))
+            << "round " << r + 1 << ", " << pairTests << " pair tests\n"
             << fixture.console.screen();
         t.play(out.check(t, std::move(boards)));
     }

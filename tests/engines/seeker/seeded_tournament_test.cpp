@@ -138,14 +138,19 @@ TEST(SeededTournaments, TheScreenEndsOnTheLastPairTestsCount) {
     PlayedOut out;
     for (int r = 0; r < s.rounds; ++r) {
         fixture.console.clear();
-        ScreenProgress progress(desk, {}, swiss::testing::frozenClock());
-        SeekerRun run = runWith(SeekerProgram::Pairing);
-        run.progress = &progress;
         const auto lists = t.seekerLists();
         const SeekerInputs inputs{t.field(), t.history(), lists.white, lists.black, s.clubRuleBoard, s.relaxation};
-        std::vector<Board> boards = pairColourSeekers(inputs, run);
-        EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.pairTests()))
-            << "round " << r + 1 << ", " << progress.pairTests() << " pair tests\n"
+        float pairTests = 0;
+        const auto pair = [&](ScreenProgress& progress) {
+            SeekerRun run = runWith(SeekerProgram::Pairing);
+            run.progress = &progress;
+            std::vector<Board> boards = pairColourSeekers(inputs, run);
+            pairTests = progress.pairTests();
+            return boards;
+        };
+        std::vector<Board> boards = withScreenProgress(desk, {}, pair, swiss::testing::frozenClock());
+        EXPECT_TRUE(swiss::testing::countShown(fixture.console, pairTests))
+            << "round " << r + 1 << ", " << pairTests << " pair tests\n"
             << fixture.console.screen();
         t.play(out.check(t, std::move(boards)));
     }

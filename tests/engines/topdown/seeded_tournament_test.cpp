@@ -89,10 +89,17 @@ TEST(SeededTournaments, ShortcutsGiveTheBoardsOfThePlainSearch) {
     EXPECT_GT(counts.candidatesBuilt + counts.searchesCut, 0);
 }
 
+ProgressLayout zoned() {
+    ProgressLayout layout;
+    layout.lastRow = 16;
+    layout.zonedCounters = true;
+    return layout;
+}
+
 // The screen's progress lines, with the figures of the latest pair test kept aside.
 class WatchedScreen final : public PairingProgress {
 public:
-    explicit WatchedScreen(Desk& desk) : screen_(desk, zoned(), swiss::testing::frozenClock()) {}
+    explicit WatchedScreen(ScreenProgress& screen) : screen_(screen) {}
 
     void groupStarted(int players, int score) override { screen_.groupStarted(players, score); }
     void pairTested() override { screen_.pairTested(); }
@@ -105,13 +112,7 @@ public:
     SearchCounters latest;
 
 private:
-    static ProgressLayout zoned() {
-        ProgressLayout layout;
-        layout.lastRow = 16;
-        layout.zonedCounters = true;
-        return layout;
-    }
-    ScreenProgress screen_;
+    ScreenProgress& screen_;
 };
 
 // Stops every search it is asked about, and looks whether the count stands on the screen.
@@ -147,18 +148,25 @@ TEST(SeededTournaments, TheScreenShowsTheCountAtTheQuestionAndAtTheEnd) {
         PlayedOut out;
         for (int r = 0; r < s.rounds; ++r) {
             fixture.console.clear();
-            WatchedScreen progress(desk);
-            StopAndLook question(fixture.console, progress);
             const TopDownInputs inputs = testing::nextRound(t, s);
-            std::vector<Board> boards =
-                r == 0 ? trial::firstRoundBoards(inputs.toPair) : pairTopDown(inputs, {&question, &progress, {}});
-            EXPECT_EQ(question.countShown, question.asked) << "seed " << s.plan.seed << ", round " << r + 1;
-            if (r > 0) {
-                EXPECT_TRUE(swiss::testing::countShown(fixture.console, progress.latest.pairTests))
-                    << "seed " << s.plan.seed << ", round " << r + 1 << "\n"
-                    << fixture.console.screen();
+            if (r == 0) {
+                t.play(out.check(t, trial::firstRoundBoards(inputs.toPair)));
+                continue;
             }
-            asked += question.asked;
+            SearchCounters latest;
+            const auto pair = [&](ScreenProgress& screen) {
+                WatchedScreen progress(screen);
+                StopAndLook question(fixture.console, progress);
+                std::vector<Board> boards = pairTopDown(inputs, {&question, &progress, {}});
+                EXPECT_EQ(question.countShown, question.asked) << "seed " << s.plan.seed << ", round " << r + 1;
+                asked += question.asked;
+                latest = progress.latest;
+                return boards;
+            };
+            std::vector<Board> boards = withScreenProgress(desk, zoned(), pair, swiss::testing::frozenClock());
+            EXPECT_TRUE(swiss::testing::countShown(fixture.console, latest.pairTests))
+                << "seed " << s.plan.seed << ", round " << r + 1 << "\n"
+                << fixture.console.screen();
             t.play(out.check(t, std::move(boards)));
         }
     }

@@ -26,6 +26,20 @@ TEST(RankingTest, StartingListByRatingWithTitleBonusThenName) {
     EXPECT_EQ(startingOrder(entrants), (std::vector<int>{4, 2, 1, 5, 3}));
 }
 
+// The order a director is told to expect at equal rating: a woman's title counts as a
+// man's, a woman without a title (code 0) stands behind the untitled men, and a comma comes
+// before any letter of a longer name.
+TEST(RankingTest, EqualRatingsGoByTitleWithTheUntitledWomanLastThenByName) {
+    const std::vector<std::string> names = {"Adams, Ann", "Baker, Bob", "Cole, Cy",     "Dunn, Dan",
+                                            "Evans, Eve", "Fox, Fred",  "Smithers, Al", "Smith, Ann"};
+    Entrants entrants{std::vector<long>(names.size(), 2000), {0, 1, -2, 3, -7, 7, 1, 1}, {}, {}};
+    for (const std::string& name : names) {
+        entrants.names.push_back(stored(name));
+        entrants.status.push_back(0);
+    }
+    EXPECT_EQ(startingOrder(entrants), (std::vector<int>{5, 6, 4, 3, 2, 8, 7, 1}));
+}
+
 TEST(RankingTest, NamesCompareByUnsignedCharacterCodes) {
     const std::string accented =
         "\x9A"
