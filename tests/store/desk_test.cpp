@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,42 @@ TEST(DeskTest, ALineThatCannotBeStoredIsAskedForAgainNamingWhatIsInTheWay) {
         if (!c.refusal.empty()) {
             EXPECT_TRUE(hasLine(transcript, c.refusal)) << c.typed << '\n' << transcript;
         }
+    }
+}
+
+// A form reads a line once and asks again in its own place: the refusal stands on the row
+// the form gives it, and the row under the prompt, where the form's next label is, is kept.
+TEST(DeskTest, ALineReadOnceLeavesItsRefusalOnTheRowTheFormGivesIt) {
+    struct Case {
+        std::string typed;
+        bool wholeLine;
+        std::optional<std::string> taken;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a,b", false, std::nullopt, "?Type it again, without a comma"},
+        {"a,b", true, "a,b", ""},
+        {" Ann ", false, "Ann", ""},
+        {"\xd0\x96", false, std::nullopt, "?Type it again: the character U+0416 cannot be stored"},
+        {"\xd0\x96", true, std::nullopt, "?Type it again: the character U+0416 cannot be stored"},
+        {"A\xc0\x9b", true, std::nullopt, "?Type it again: the bytes C0 9B form no character"},
+    };
+    constexpr int promptRow = 4;
+    constexpr int messageRow = 17;
+    for (const Case& c : cases) {
+        DeskFixture fixture;
+        fixture.console.type(c.typed);
+        Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+        desk.moveTo(promptRow + 1);
+        desk.show("Next label");
+        desk.moveTo(messageRow);
+        desk.show("An old message that is longer");
+        desk.moveTo(promptRow);
+        EXPECT_EQ(c.wholeLine ? desk.askWholeLineOnce("Name: ", messageRow) : desk.askOnce("Name: ", messageRow),
+                  c.taken)
+            << c.typed;
+        EXPECT_EQ(fixture.console.row(promptRow + 1), "Next label") << c.typed;
+        EXPECT_EQ(fixture.console.row(messageRow), c.taken ? "An old message that is longer" : c.refusal) << c.typed;
     }
 }
 

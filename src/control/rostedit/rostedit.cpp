@@ -1,6 +1,7 @@
 #include "control/rostedit/rostedit.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "control/rostedit/roster_files.hpp"
@@ -12,8 +13,15 @@
 namespace swiss::control {
 namespace {
 
-// The status question stands low on the screen, clear of the player's lines above it.
+// The status question stands low on the screen, clear of the player's lines above it; a
+// refused answer is told on the row below it, and the removal is confirmed under that.
 constexpr int statusPromptRow = 20;
+constexpr int confirmationRow = statusPromptRow + 2;
+// The rows that the main screen takes with its answer, and a line typed again below it.
+constexpr int mainScreenRows = 8;
+constexpr int retypeRows = 2;
+// The player's lines: an empty line, the name, an empty line, the status and the keys.
+constexpr int playerRows = 5;
 
 enum class Action { None, Withdraw, TakePart, Remove };
 
@@ -55,15 +63,51 @@ void showMainScreen(Desk& desk, const TitleLines& titles, int players) {
     desk.showLine();
 }
 
+std::string playerPrompt(Desk& desk) {
+    return desk.text(text::LegendLeave) + " = <0>   ";
+}
+
+// The player chosen, as typed, and the rows that the screen has filled since it was cleared.
+struct Choice {
+    int player;
+    std::string answer;
+    int rowsFilled;
+};
+
+// A line typed again is asked for below the refused one, as everywhere; `rows` counts them.
+std::string askPlayerNumber(Desk& desk, int& rows) {
+    for (;;) {
+        if (auto answer = desk.askOnce(playerPrompt(desk))) {
+            return *std::move(answer);
+        }
+        desk.showLine();
+        rows += retypeRows;
+    }
+}
+
 // The player to edit, 1..players; 0 to leave. A number out of range, however long, is asked
 // for again; a fraction is rounded.
-int askPlayer(Desk& desk, const TitleLines& titles, int players) {
+Choice askPlayer(Desk& desk, const TitleLines& titles, int players) {
+    int rows = 0;
     for (;;) {
         showMainScreen(desk, titles, players);
-        if (const auto player = valueInRange(desk.ask(desk.text(text::LegendLeave) + " = <0>   "), 0, players)) {
-            return *player;
+        rows += mainScreenRows;
+        const std::string answer = askPlayerNumber(desk, rows);
+        if (const auto player = valueInRange(answer, 0, players)) {
+            return {*player, answer, rows};
         }
     }
+}
+
+// The player's lines go below the answer while they end above the status question; after
+// refused numbers they would not, and the chosen number is shown on a fresh main screen.
+void makeRoomForPlayer(Desk& desk, const TitleLines& titles, int players, const Choice& choice) {
+    if (choice.rowsFilled + playerRows < statusPromptRow) {
+        return;
+    }
+    desk.clear();
+    showMainScreen(desk, titles, players);
+    desk.showLine(playerPrompt(desk) + choice.answer);
 }
 
 void showPlayer(Desk& desk, std::string_view name, bool withdrawn) {
@@ -78,12 +122,23 @@ void showPlayer(Desk& desk, std::string_view name, bool withdrawn) {
                   legend(text::RemoveKey, text::LegendRemove) + " )");
 }
 
+// Asked on its row until a line is taken; the message of a refused line stands on the row
+// below until then, so nothing scrolls the player's lines away.
+std::string askOnRow(Desk& desk, int row, const std::string& prompt) {
+    std::optional<std::string> answer;
+    while (!answer) {
+        desk.clearRow(row);
+        answer = desk.askOnce(prompt, row + 1);
+    }
+    desk.clearRow(row + 1);
+    return *answer;
+}
+
 Action askAction(Desk& desk) {
     const std::string prompt = desk.text(text::AskNewStatus) + "  " + desk.text(text::WithdrawKey) + " / " +
                                desk.text(text::TakePartKey) + " / " + desk.text(text::RemoveKey) + " ? ";
     for (;;) {
-        desk.clearRow(statusPromptRow);
-        const Action action = actionOf(desk, desk.ask(prompt));
+        const Action action = actionOf(desk, askOnRow(desk, statusPromptRow, prompt));
         if (action != Action::None) {
             return action;
         }
@@ -101,9 +156,9 @@ void waitAfterRefusal(Desk& desk) {
 }
 
 bool confirmRemoval(Desk& desk) {
-    desk.showLine();
-    const std::string answer = desk.ask(desk.text(text::AskReallyRemove) + "  " + desk.text(text::YesKey) + " / " +
-                                        desk.text(text::NoKey) + "  ");
+    const std::string answer = askOnRow(
+        desk, confirmationRow,
+        desk.text(text::AskReallyRemove) + "  " + desk.text(text::YesKey) + " / " + desk.text(text::NoKey) + "  ");
     return isKey(desk.texts(), answer, keys::yes);
 }
 
@@ -147,12 +202,14 @@ Program editRoster(Desk& desk) {
     Slot slot = desk.activeSlot();
     const TitleLines titles = readTitleLines(slot);
     for (;;) {
-        const int player = askPlayer(desk, titles, readControlRecord(slot).playerCount);
-        if (player < 1) {
+        const int players = readControlRecord(slot).playerCount;
+        const Choice choice = askPlayer(desk, titles, players);
+        if (choice.player < 1) {
             desk.showLine(desk.text(text::BackToMainMenu));
             return Program::MainDesk;
         }
-        editPlayer(desk, slot, player);
+        makeRoomForPlayer(desk, titles, players, choice);
+        editPlayer(desk, slot, choice.player);
         desk.clear();
     }
 }

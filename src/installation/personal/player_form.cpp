@@ -15,6 +15,9 @@ namespace {
 
 constexpr int firstFieldRow = 6;
 constexpr int messageRow = 17;
+// Free between the message and the hints: where a refused answer to a question asked on the
+// message row is told.
+constexpr int questionMessageRow = 18;
 constexpr int hintRow = 19;
 constexpr std::size_t labelWidth = 25;
 constexpr std::size_t valueWidth = 24;
@@ -146,11 +149,15 @@ Verdict takeNewClub(Form& form, const std::string& name) {
     if (personal.roster.clubs() >= maxClubs) {
         return refused(text::ClubLimitReached);
     }
+    const std::string question = personal.texts().inserted(text::AskAddClub, " " + name + " ") + personal.yesNoHint();
+    std::optional<std::string> answer;
+    while (!answer) {
+        personal.desk.clearRow(messageRow);
+        answer = personal.desk.askOnce(question, questionMessageRow);
+    }
     personal.desk.clearRow(messageRow);
-    const std::string answer =
-        personal.desk.ask(personal.texts().inserted(text::AskAddClub, " " + name + " ") + personal.yesNoHint());
-    personal.desk.clearRow(messageRow);
-    if (!personal.isYes(answer)) {
+    personal.desk.clearRow(questionMessageRow);
+    if (!personal.isYes(*answer)) {
         return Refusal{};
     }
     form.entry.club = personal.roster.addClub(name);
@@ -310,14 +317,20 @@ std::string refusalText(const Personal& personal, const Refusal& refusal) {
     return refusal.number < 0 ? personal.text(*refusal.text) : personal.withCount(*refusal.text, refusal.number);
 }
 
-// Asks every field in turn; false when a new player's name is left empty.
+// Asks every field in turn; false when a new player's name is left empty. A line that cannot
+// be stored is typed again in its field, its message on the message row, so that the labels
+// below stay as they are.
 bool fillIn(Form& form, int number) {
     Personal& personal = form.personal;
     showForm(form, number);
     for (std::size_t f = 0; f < fields.size(); ++f) {
         for (;;) {
             showField(form, f);
-            const std::string typed = personal.desk.askWholeLine();
+            const std::optional<std::string> line = personal.desk.askWholeLineOnce({}, messageRow);
+            if (!line) {
+                continue;
+            }
+            const std::string& typed = *line;
             if (typed.empty()) {
                 if (f == 0 && form.adding) {
                     return false;

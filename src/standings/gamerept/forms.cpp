@@ -24,14 +24,16 @@ struct FormField {
     [[nodiscard]] int maskRow() const { return labelRow + 1; }
     [[nodiscard]] int inputRow() const { return labelRow + 2; }
     [[nodiscard]] int questionRow() const { return labelRow + 3; }
+    // Where a refused answer to the question is told; the next field's label goes there.
+    [[nodiscard]] int answerMessageRow() const { return labelRow + 4; }
 };
 
-// A line refused for its comma is typed again on the input row, its message standing on the
-// question row until then, so what is kept is what the question is read against.
+// A refused line is typed again on the input row, its message standing on the question row
+// until then, so what is kept is what the question is read against.
 std::string askInput(Desk& desk, const FormField& field) {
     for (;;) {
         desk.clearRow(field.inputRow());
-        const std::optional<std::string> typed = desk.askOnce();
+        const std::optional<std::string> typed = desk.askOnce({}, field.questionRow());
         if (typed && (field.mayBeEmpty || !typed->empty())) {
             return *typed;
         }
@@ -45,11 +47,15 @@ Verdict askWhetherRight(Desk& desk, const FormField& field) {
     const std::string question = texts[text::AskInputCorrect] + "   " + yesOrNo(texts) + "  ";
     for (;;) {
         desk.clearRow(field.questionRow());
-        const std::string answer = desk.ask(question);
-        if (isKey(texts, answer, keys::yes)) {
+        const std::optional<std::string> answer = desk.askOnce(question, field.answerMessageRow());
+        if (!answer) {
+            continue;
+        }
+        desk.clearRow(field.answerMessageRow());
+        if (isKey(texts, *answer, keys::yes)) {
             return Verdict::Right;
         }
-        if (isKey(texts, answer, keys::no)) {
+        if (isKey(texts, *answer, keys::no)) {
             desk.clearRow(field.inputRow());
             desk.clearRow(field.questionRow());
             return Verdict::Wrong;

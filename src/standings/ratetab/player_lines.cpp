@@ -39,9 +39,15 @@ char colourCode(char colour) {
 }
 
 // The standard allows "-" as a colour only beside no opponent, and its readers refuse a
-// file that has it elsewhere; a forfeit is not rated, so any fixed rule will do.
-char forfeitColour(int player, int opponent) {
+// file that has it elsewhere or a blank one; a game not played is not rated, so any fixed
+// rule will do.
+char unplayedColour(int player, int opponent) {
     return player < opponent ? 'w' : 'b';
+}
+
+// A forfeit keeps its "+" or "-"; a draw agreed without play is the standard's unrated draw.
+char unplayedResult(char result) {
+    return result == '=' ? 'D' : result;
 }
 
 char resultCode(char result) {
@@ -102,8 +108,9 @@ std::string roundBlock(const RoundEntry& entry, int player) {
     if (entry.opponent == RoundEntry::byeOpponent) {
         return std::string(noOpponent) + byeResult(entry.result);
     }
-    if (entry.colour == ' ' && (entry.result == '+' || entry.result == '-')) {
-        return "   " + entry.opponent + " " + forfeitColour(player, entry.opponentNumber()) + " " + entry.result;
+    if (entry.colour == ' ' && (entry.result == '+' || entry.result == '-' || entry.result == '=')) {
+        return "   " + entry.opponent + " " + unplayedColour(player, entry.opponentNumber()) + " " +
+               unplayedResult(entry.result);
     }
     return "   " + entry.opponent + " " + colourCode(entry.colour) + " " + resultCode(entry.result);
 }

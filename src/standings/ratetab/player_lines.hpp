@@ -14,7 +14,8 @@ namespace swiss::standings {
 
 // The round block of the report for one round entry of a player. Every round without an
 // opponent is "0000" and the standard's codes for a bye: "+" won, "H" drawn, "-" lost. A
-// forfeit keeps its opponent and its "+" or "-", white for the lower of the two numbers.
+// game not played keeps its opponent, white for the lower of the two numbers: a forfeit its
+// "+" or "-", a draw "D".
 std::string roundBlock(const RoundEntry& entry, int player);
 
 // The year of a two-digit birth year: the latest century that does not put it after the

@@ -77,16 +77,24 @@ void Desk::showTitleLines(const TitleLines& lines) {
 // Decoded before the controls go, since a key's sequence is counted in characters: on the
 // raw bytes, a key held with Alt (ESC and a two-byte letter such as é) would lose half its
 // letter and leave a byte that forms no character, for which the line would be refused.
+Desk::Reading Desk::readLineOnce() {
+    const auto raw = console_.readLine();
+    if (!raw) {
+        throw EndOfInput();
+    }
+    if (const auto line = codePageFromUtf8(*raw)) {
+        return {withoutControls(*line), {}};
+    }
+    return {std::nullopt, refusalOf(*firstUnstorable(*raw))};
+}
+
 std::string Desk::typedLine() {
     for (;;) {
-        const auto raw = console_.readLine();
-        if (!raw) {
-            throw EndOfInput();
+        Reading reading = readLineOnce();
+        if (reading.line) {
+            return *std::move(reading.line);
         }
-        if (const auto line = codePageFromUtf8(*raw)) {
-            return withoutControls(*line);
-        }
-        showLine(refusalOf(*firstUnstorable(*raw)));
+        showLine(reading.refusal);
     }
 }
 
@@ -104,24 +112,45 @@ std::string Desk::refusalOf(const Unstorable& unstorable) {
 
 std::string Desk::ask(std::string_view prompt) {
     for (;;) {
-        if (auto item = askOnce(prompt)) {
+        show(prompt);
+        if (auto item = typedItem(typedLine())) {
             return *std::move(item);
         }
-        showLine();
+        showLine(textOrNothing(text::RetypeWithoutComma));
     }
 }
 
-std::optional<std::string> Desk::askOnce(std::string_view prompt) {
+std::optional<std::string> Desk::askOnce(std::string_view prompt, std::optional<int> messageRow) {
     show(prompt);
-    auto item = typedItem(typedLine());
-    if (!item) {
-        show(textOrNothing(text::RetypeWithoutComma));
+    const Reading reading = readLineOnce();
+    if (!reading.line) {
+        return refusedOn(messageRow, reading.refusal);
     }
-    return item;
+    if (auto item = typedItem(*reading.line)) {
+        return item;
+    }
+    return refusedOn(messageRow, textOrNothing(text::RetypeWithoutComma));
 }
 
 std::string Desk::askWholeLine(std::string_view prompt) {
     return trimmedLine(askLineAsTyped(prompt));
+}
+
+std::optional<std::string> Desk::askWholeLineOnce(std::string_view prompt, int messageRow) {
+    show(prompt);
+    const Reading reading = readLineOnce();
+    if (!reading.line) {
+        return refusedOn(messageRow, reading.refusal);
+    }
+    return trimmedLine(*reading.line);
+}
+
+std::optional<std::string> Desk::refusedOn(std::optional<int> row, std::string_view message) {
+    if (row) {
+        clearRow(*row);
+    }
+    show(message);
+    return std::nullopt;
 }
 
 std::string Desk::askLineAsTyped(std::string_view prompt) {

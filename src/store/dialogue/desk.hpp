@@ -65,18 +65,28 @@ public:
     // character named.
     // Throws EndOfInput when the keyboard runs dry.
     [[nodiscard]] std::string ask(std::string_view prompt = {});
-    // One typed item as `ask` takes it, read once: for a line with a comma, the message to type
-    // it again is shown where the cursor then stands and nullopt returned, so that a form can
-    // ask again in its own place.
-    [[nodiscard]] std::optional<std::string> askOnce(std::string_view prompt = {});
+    // One typed item as `ask` takes it, read once: for a line that `ask` would ask for again,
+    // the message to type it again is shown on `messageRow` (where the cursor then stands, if
+    // none) and nullopt returned, so that a form can ask again in its own place and keep the
+    // rows around it.
+    [[nodiscard]] std::optional<std::string> askOnce(std::string_view prompt = {}, std::optional<int> messageRow = {});
     // The whole typed line, commas included.
     [[nodiscard]] std::string askWholeLine(std::string_view prompt = {});
+    // The whole typed line read once, as `askOnce` reads an item.
+    [[nodiscard]] std::optional<std::string> askWholeLineOnce(std::string_view prompt, int messageRow);
     // The whole typed line as it stands, blanks around it included.
     [[nodiscard]] std::string askLineAsTyped(std::string_view prompt = {});
     // Waits for Enter; what is typed does not matter.
     void waitForEnter();
 
 private:
+    // A typed line decoded, or the message that asks for it again.
+    struct Reading {
+        std::optional<std::string> line;
+        std::string refusal;
+    };
+    Reading readLineOnce();
+    std::optional<std::string> refusedOn(std::optional<int> row, std::string_view message);
     std::string typedLine();
     [[nodiscard]] std::string refusalOf(const Unstorable& unstorable);
     [[nodiscard]] const ScreenTexts* installedTexts();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "control/rostedit/rostedit.hpp"
 #include "store/records/board_files.hpp"
@@ -147,6 +149,56 @@ TEST(RostEditStatus, TheMainScreenIsClearedOnlyAfterAnAction) {
             ++headings;
         }
         EXPECT_EQ(headings, c.headings) << screen;
+    }
+}
+
+// While the status is asked and a removal confirmed, the chosen player's lines stand in
+// sight: below the answer where they end above the question, on a fresh main screen where
+// refused numbers would push them under it. Lines typed again at the questions below them
+// are asked for in place and scroll nothing away.
+TEST(RostEditStatus, TheChosenPlayerStaysInSightUntilTheActionEnds) {
+    struct Case {
+        std::vector<std::string> typed;
+        int player;
+        int nameRow;
+    };
+    const std::vector<Case> cases = {
+        {{"2", "T", "0"}, 2, 10},
+        {{"a,b", "a,b", "a,b", "2", "T", "0"}, 2, 16},  // still fits under the lines typed again
+        {{"a,b", "a,b", "a,b", "a,b", "2", "T", "0"}, 2, 10},
+        {{"11", "2", "T", "0"}, 2, 10},
+        {{"-1", "11", "2", "T", "0"}, 2, 10},
+        {{"2", "a,b", "\xd0\x96", "a,b", "x", "T", "0"}, 2, 10},
+        {{"3", "D", "a,b", "a,b", "\xd0\x96", "N", "", "0"}, 3, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        DeskFixture desk;
+        Tournament::afterTwoRounds(desk);
+        runEditor(desk, c.typed);
+        const std::string name = text(desk, text::LabelPlayerName) + " :  " + trimmedLine(Tournament::name(c.player));
+        const std::string status = text(desk, text::LabelPresentStatus) + "    T";
+        const std::string question = text(desk, text::AskNewStatus);
+        std::istringstream transcript(desk.console.transcript());
+        std::vector<std::string> screen;
+        int asked = 0;
+        for (std::string row; std::getline(transcript, row);) {
+            if (row != "----") {
+                screen.push_back(row);
+                continue;
+            }
+            if (std::find(screen.begin(), screen.end(), name) != screen.end()) {
+                ++asked;
+                const auto at = static_cast<std::size_t>(c.nameRow - 1);
+                ASSERT_GE(screen.size(), 20U);
+                EXPECT_EQ(screen[at], name);
+                EXPECT_EQ(screen[at + 2], status);
+                EXPECT_TRUE(screen[at + 3].starts_with("( ")) << screen[at + 3];
+                EXPECT_TRUE(screen[19].starts_with(question)) << screen[19];
+            }
+            screen.clear();
+        }
+        EXPECT_GE(asked, 1);
     }
 }
 

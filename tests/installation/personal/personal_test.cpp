@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "installation/personal/personal.hpp"
 #include "installation/personal/roster.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/rebuild_mark.hpp"
+#include "store/text/screen_texts.hpp"
+#include "store/text/text_names.hpp"
 #include "support/desk_fixture.hpp"
 
 namespace swiss {
@@ -261,6 +266,58 @@ TEST_F(PersonalTest, BytesThatFormNoStorableCharacterAreAskedForAgainInEveryFiel
             EXPECT_FALSE(testing::holdsControlByte(fresh.file(file))) << file << ' ' << hostile;
         }
     }
+}
+
+// Every field is typed first with a character that cannot be stored, and the new club's
+// question is answered first with a comma: each is asked for again in its own place, the
+// message on the form's message rows, so that every label and the hint read as they should
+// on every screen of the form.
+TEST_F(PersonalTest, ALineTypedAgainStaysInItsPlaceAndEveryLabelStaysReadable) {
+    const std::vector<std::string> clean = {"Ann", "IM", "", "2100", "2000", "SK Foo", "NOR", "123", "A1", "1.2.1985"};
+    std::vector<std::string> form;
+    for (const std::string& value : clean) {
+        form.insert(form.end(), {"\xd0\x96", value});
+        if (value == "SK Foo") {
+            form.insert(form.end(), {"Y,es", "Y"});
+        }
+    }
+    run(newPlayers({form}));
+    EXPECT_EQ(records(desk, namesFile).record(1), "Ann                 ");
+    EXPECT_EQ(desk.file("VEREIN.TN1"), "SK Foo              ");
+
+    const ScreenTexts texts = ScreenTexts::load(desk.files());
+    const std::string hint = texts[text::HintFormKeeps];
+    const std::vector<TextId> labels = {
+        text::FieldName, text::FieldTitle,      text::FieldWoman,  text::FieldFideRating, text::FieldNationalRating,
+        text::FieldClub, text::FieldFederation, text::FieldFideId, text::FieldNationalId, text::FieldBirthDate};
+    std::istringstream transcript(desk.console.transcript());
+    std::vector<std::string> screen;
+    std::size_t formScreens = 0;
+    std::set<std::string> messages;
+    const auto check = [&] {
+        if (screen.size() < 19 || screen[3] != "New player, number 1") {
+            return;
+        }
+        ++formScreens;
+        for (std::size_t f = 0; f < labels.size(); ++f) {
+            const std::string& label = texts[labels[f]];
+            EXPECT_EQ(screen[5 + f].substr(0, label.size()), label) << screen[5 + f];
+        }
+        EXPECT_EQ(screen[18], hint);
+        messages.insert(screen[16] + '|' + screen[17]);
+    };
+    for (std::string row; std::getline(transcript, row);) {
+        if (row == "----") {
+            check();
+            screen.clear();
+        } else {
+            screen.push_back(row);
+        }
+    }
+    EXPECT_GT(formScreens, 2 * formFields);
+    EXPECT_TRUE(messages.contains("?Type it again: the character U+0416 cannot be stored|"));
+    EXPECT_TRUE(messages.contains("New club SK Foo - add it?  <Y>/<N>|?Type it again, without a comma"))
+        << ::testing::PrintToString(messages);
 }
 
 TEST_F(PersonalTest, ClubsAreAddedRenamedAndGivenToPlayersByNameOrNumber) {

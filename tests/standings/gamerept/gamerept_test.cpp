@@ -285,6 +285,17 @@ std::size_t rowsHolding(const std::vector<std::string>& screen, const std::strin
         screen.begin(), screen.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; }));
 }
 
+// The reported tournament; with the text-file device the rating file's form is asked, else
+// the certification form.
+void writeFormsTournament(DeskFixture& desk, bool ratingFile) {
+    writeReportedTournament(desk);
+    if (ratingFile) {
+        ControlRecord control = desk.control();
+        control.outputDevice = OutputDevice::TextFile;
+        desk.setControl(control);
+    }
+}
+
 // A field typed again after a comma stands where it was typed, under its mask and over the
 // question, and a "no" leaves nothing of either attempt behind.
 TEST(GameReptForms, AFieldTypedAgainAfterACommaStandsOverTheQuestion) {
@@ -313,12 +324,7 @@ TEST(GameReptForms, AFieldTypedAgainAfterACommaStandsOverTheQuestion) {
     };
     for (const Case& c : cases) {
         DeskFixture desk;
-        writeReportedTournament(desk);
-        if (c.ratingFile) {
-            ControlRecord control = desk.control();
-            control.outputDevice = OutputDevice::TextFile;
-            desk.setControl(control);
-        }
+        writeFormsTournament(desk, c.ratingFile);
         EXPECT_EQ(desk.run(gameReptProgram(), c.typed).successor, Program::MainDesk) << c.kept;
         EXPECT_EQ(desk.console.linesLeft(), 0U) << c.kept;
         const auto screens = screensOf(desk.console.transcript());
@@ -336,6 +342,71 @@ TEST(GameReptForms, AFieldTypedAgainAfterACommaStandsOverTheQuestion) {
         EXPECT_EQ(rowsHolding(again, c.kept), 0U) << c.kept;
         const std::string heading = c.ratingFile ? readTitleLines(desk.slot()).shown(1) : "Rating reports";
         EXPECT_EQ(rowOf(again, 1), heading) << c.kept;
+    }
+}
+
+// The rows of a finished form from its first label down to the bottom of the screen: every
+// field's label, mask, answer and the question answered yes, and nothing else.
+std::vector<std::string> finishedForm(const std::vector<std::pair<int, std::string>>& fields,
+                                      const std::vector<std::string>& answers) {
+    std::vector<std::string> rows(static_cast<std::size_t>(Console::rows - fields.front().first + 1));
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const auto at = static_cast<std::size_t>(fields[f].first - fields.front().first);
+        rows[at] = fields[f].second.substr(0, fields[f].second.find('|'));
+        rows[at + 1] = fields[f].second.substr(fields[f].second.find('|') + 1);
+        rows[at + 2] = answers[f];
+        rows[at + 3] = "Is this correct?   <Y> / <N>  Y";
+    }
+    return rows;
+}
+
+// An answer to the question that is typed again, for its comma or for a character that
+// cannot be stored, leaves no text over the rows below it, nor scrolls the form off the top.
+TEST(GameReptForms, AnAnswerTypedAgainAtTheQuestionLeavesTheRowsBelowReadable) {
+    const std::vector<std::pair<int, std::string>> certificationFields = {
+        {4, "Place of certification:|XXXXXXXXXXXXXXXXXXXX"},
+        {8, "Date of certification:|xx.xx.xx"},
+        {12, "Name of the person who certifies:|XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+        {16, "Function of that person (printed below the name):|XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+    };
+    const std::vector<std::pair<int, std::string>> ratingFileFields = {
+        {6, "Name of the tournament:|XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+        {10, "Date of the tournament:|xx.xx.xx"},
+        {15, "Tournament identifier:|XXXXXXXXXXX"},
+        {20, "Federation (3 letters):|XXX"},
+    };
+    struct Case {
+        bool ratingFile;
+        std::vector<std::string> typed;
+    };
+    const std::vector<Case> cases = {
+        {false, {"2", "Bergen", "Y,es", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief", "Y", "0", "0"}},
+        {false, {"2", "Bergen", "Y", "01.03.26", "\xd0\x96", "Y", "Eva Lund", "Y", "Chief", "Y", "0", "0"}},
+        {false, {"2", "\xd0\x96", "Bergen", "Y", "01.03.26", "Y", "Eva Lund", "Y", "Chief", "Y", "0", "0"}},
+        {true, {"Autumn Open", "Y,es", "Y", "01.03.26", "Y", "123456", "Y", "NOR", "Y", ""}},
+        {true, {"Autumn Open", "Y", "01.03.26", "Y", "123456", "Y", "NOR", "Y,es", "\xd0\x96", "Y", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        DeskFixture desk;
+        writeFormsTournament(desk, c.ratingFile);
+        EXPECT_EQ(desk.run(gameReptProgram(), c.typed).successor, Program::MainDesk);
+        const auto& fields = c.ratingFile ? ratingFileFields : certificationFields;
+        const std::vector<std::string> answers =
+            c.ratingFile ? std::vector<std::string>{"Autumn Open", "01.03.26", "123456", "NOR"}
+                         : std::vector<std::string>{"Bergen", "01.03.26", "Eva Lund", "Chief"};
+        const auto screens = screensOf(desk.console.transcript());
+        const auto finished = std::find_if(screens.rbegin(), screens.rend(), [&](const auto& screen) {
+            return rowOf(screen, fields.back().first + 3) == "Is this correct?   <Y> / <N>  Y";
+        });
+        ASSERT_NE(finished, screens.rend());
+        std::vector<std::string> shown;
+        for (int row = fields.front().first; row <= Console::rows; ++row) {
+            shown.push_back(rowOf(*finished, row));
+        }
+        EXPECT_EQ(shown, finishedForm(fields, answers));
+        const std::string heading = c.ratingFile ? readTitleLines(desk.slot()).shown(1) : "Rating reports";
+        EXPECT_EQ(rowOf(*finished, 1), heading);
     }
 }
 

@@ -44,13 +44,13 @@ const std::string none = "          ";
 const std::string tournamentReport =
     header +
     playerLine(1, 2000, "Berg, Anna", "NOR", "   10000370", "2010/03/22",
-               {"     2 w 1", "     3 b =", "     4   =", "  0000 - +", "     5 b 0"}) +
+               {"     2 w 1", "     3 b =", "     4 w D", "  0000 - +", "     5 b 0"}) +
     playerLine(2, 2400, "M\x81ller", "GER", "  123456789", "          ",
                {"     1 b 0", "     6 w 1", "     4 w ?", none, none}) +
     playerLine(3, 0, "Carl Dahl", "SWE", "00004100026", "1985/03/15",
                {"     4 w 1", "     1 w =", "     5 b 0", none, none}) +
     playerLine(4, 1900, "Dora Eck", "SWE", "    4100018", "1999/12/31",
-               {"     3 b 0", none, "     1   =", "  0000 - H", none}) +
+               {"     3 b 0", none, "     1 b D", "  0000 - H", none}) +
     playerLine(5, 1600, "Emil Frei", "NOR", "00004100026", "2000/01/01",
                {"     6 w 0", none, "     3 w 1", none, "     1 w 1"}) +
     playerLine(6, 0, "Fritz Gans", "   ", "           ", "          ", {"     5 b 1", "     2 b 0", none, none, none});
@@ -75,8 +75,9 @@ TEST(RateCsv, AReportWithoutPlayersGivesTheHeaderAlone) {
     EXPECT_EQ(report[0], "Eva,Blitz                           ,0,NO,1.3.26, 0.0, 0,0000");
 }
 
-// A forfeit carries a colour in the report file, but it was not played and is not rated.
-TEST(RateCsv, AForfeitWithItsColourIsNoCountedGame) {
+// A forfeit or a draw without play carries a colour in the report file, but it was not
+// played and is not rated.
+TEST(RateCsv, AGameNotPlayedIsNoCountedGameThoughItHasAColour) {
     const auto reportOf = [](const std::string& first, const std::string& second) {
         return ratingReportOf(
             {"012 Blitz",
@@ -85,6 +86,7 @@ TEST(RateCsv, AForfeitWithItsColourIsNoCountedGame) {
     };
     EXPECT_EQ(reportOf("     2 w 1", "     1 b 0").size(), 3U);
     EXPECT_EQ(reportOf("     2 w +", "     1 b -").size(), 1U);
+    EXPECT_EQ(reportOf("     2 w D", "     1 b D").size(), 1U);
 }
 
 TEST(ReportedIdentifier, DropsUpToThreeLeadingBlanksOrZerosButNeverADigitThatCounts) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "standings/ratecsv/ratecsv.hpp"
 #include "standings/ratetab/player_lines.hpp"
 #include "standings/ratetab/ratetab.hpp"
 #include "store/records/standings_file.hpp"
@@ -77,11 +78,11 @@ TEST_F(RateTabTest, WritesTheHeaderAsTypedAndALineForEveryPlayerInNumberOrder) {
               "001    1   GM Anna Berg                         2350 NOR     4100018 2010/03/22  1.0    3"
               "     2 w 1     4 w -     3 w ?\r\n"
               "001    2   IM J\xc3\xb6rg M\xc3\xbcller                       1890                             1.5    2"
-              "     1 b 0  0000 - +     4   =\r\n"
+              "     1 b 0  0000 - +     4 w D\r\n"
               "001    3      Carl Dahl                            0 GER   123456789             1.0    4"
               "     4 w =  0000 - H     1 b ?\r\n"
               "001    4      Dora Eck                          2000 SWE 00004100026 1999/12/31  2.0    1"
-              "     3 b =     1 b +     2   =\r\n");
+              "     3 b =     1 b +     2 b D\r\n");
     EXPECT_NE(desk.console.transcript().find("File FIDETABL.TN1 has been written."), std::string::npos);
 }
 
@@ -95,6 +96,19 @@ TEST_F(RateTabTest, KeepsTheBlanksAroundATypedHeaderLine) {
     const std::string report = desk.file("FIDETABL.TN1");
     EXPECT_EQ(report.substr(0, report.find("022 ")), "012   Spring Open \r\n");
     EXPECT_NE(report.find("\r\n112    \r\n122 \"90 min\" \r\n"), std::string::npos);
+}
+
+// Players 2 and 4 drew without play: the comma-separated report made from the file counts
+// no game of player 4, and for player 2 only the game he lost to player 1.
+TEST_F(RateTabTest, TheRatingReportMadeFromTheFileDoesNotCountADrawWithoutPlay) {
+    std::vector<std::string> typed = header;
+    typed.emplace_back("");
+    run(typed);
+    EXPECT_EQ(desk.run(rateCsvProgram(), {""}).successor, Program::MainDesk);
+    EXPECT_EQ(desk.file("RATGREPO.TN1"),
+              "Lund  Ev,Spring Open  Group A            ,0,NOR,2026/03/, 0.0, 3,0000\r\n"
+              " 4100018,Anna Berg                       ,m,NOR,22.03.10,   1, 1,2000\r\n"
+              "        ,J\x94rg M\x81ller                     ,m,   ,        ,   0, 1,2240\r\n");
 }
 
 // The file keeps "?" for a pending game, which the rating body does not take.
@@ -154,19 +168,21 @@ TEST(RoundBlocks, EveryRoundWithoutAnOpponentIsABye) {
         {5, "S+ FF ", "  0000 - +"}, {5, " = FF ", "  0000 - H"},                               // a drawn bye
         {5, "W+ 12 ", "    12 w 1"}, {5, "S- 12 ", "    12 b 0"}, {5, "S= 12 ", "    12 b ="},
         {5, "W? 12 ", "    12 w ?"},  // pending
-        {5, " = 12 ", "    12   ="},  // a draw without play keeps its blank colour
     };
     for (const Case& c : cases) {
         EXPECT_EQ(roundBlock(RoundEntry::parse(c.entry), c.player), c.block) << '"' << c.entry << '"';
     }
 }
 
-// The standard has no colour for a forfeit with an opponent, so the lower number takes white.
-TEST(RoundBlocks, AForfeitKeepsItsOpponentAndTakesTheColourOfItsNumber) {
+// The standard has no colour for a game not played against an opponent, so the lower number
+// takes white; a draw without play is its unrated draw.
+TEST(RoundBlocks, AGameNotPlayedKeepsItsOpponentAndTakesTheColourOfItsNumber) {
     EXPECT_EQ(roundBlock(RoundEntry::parse(" + 12 "), 5), "    12 w +");
     EXPECT_EQ(roundBlock(RoundEntry::parse(" -  5 "), 12), "     5 b -");
     EXPECT_EQ(roundBlock(RoundEntry::parse(" -123 "), 99), "   123 w -");
     EXPECT_EQ(roundBlock(RoundEntry::parse(" +  9 "), 123), "     9 b +");
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" = 12 "), 5), "    12 w D");
+    EXPECT_EQ(roundBlock(RoundEntry::parse(" =  5 "), 12), "     5 b D");
 }
 
 TEST(BirthDates, TheLatestCenturyThatPutsNoBirthInTheFuture) {
