@@ -1,5 +1,5 @@
 # Sourced by ./run, ./check and the fresh-machine test: installs the Debian packages that
-# are missing, without the recommended extras.
+# are missing, without the recommended extras, and keeps root out of a user's checkout.
 # need_packages PACKAGE...
 need_packages() {
     local missing=()
@@ -11,7 +11,11 @@ need_packages() {
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Missing Debian packages: ${missing[*]}. Run $0 once as root, or install sudo." >&2
+            # The command for root alone: root running the script itself would leave the
+            # build in the user's checkout owned by root.
+            echo "Missing Debian packages: ${missing[*]}." >&2
+            echo "Install them as root (or install sudo), then type ./${0##*/} again:" >&2
+            echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
         sudo=(sudo)
@@ -29,4 +33,16 @@ need_packages() {
         exit 1
     fi
     rm -f "$log"
+}
+
+# Root building in a user's checkout would leave files there that the user cannot write,
+# and every later build of that user would fail on them.
+# refuse_foreign_checkout FOLDER
+refuse_foreign_checkout() {
+    if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$1")" -ne 0 ]; then
+        local owner
+        owner=$(stat -c %U "$1")
+        echo "This checkout belongs to $owner: type ./${0##*/} as $owner, not as root." >&2
+        exit 1
+    fi
 }
