@@ -1,5 +1,5 @@
 # Sourced by ./run, ./check and the fresh-machine test: installs the Debian packages that
-# are missing, without the recommended extras, and keeps root out of a user's checkout.
+# are missing, without the recommended extras, and leaves a user's checkout to that user.
 # need_packages PACKAGE...
 need_packages() {
     local missing=()
@@ -36,13 +36,19 @@ need_packages() {
 }
 
 # Root building in a user's checkout would leave files there that the user cannot write,
-# and every later build of that user would fail on them.
-# refuse_foreign_checkout FOLDER
-refuse_foreign_checkout() {
-    if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$1")" -ne 0 ]; then
-        local owner
-        owner=$(stat -c %U "$1")
-        echo "This checkout belongs to $owner: type ./${0##*/} as $owner, not as root." >&2
-        exit 1
-    fi
+# and every later build of that user would fail on them: what only root can do is done by
+# now, so the rest is done as the checkout's owner.
+# as_checkout_owner FOLDER COMMAND...
+as_checkout_owner() {
+    local folder=$1
+    shift
+    [ "$(id -u)" -eq 0 ] || return 0
+    local uid gid
+    uid=$(stat -c %u "$folder")
+    gid=$(stat -c %g "$folder")
+    [ "$uid" -ne 0 ] || return 0
+    local home
+    home=$(getent passwd "$uid" | cut -d: -f6) || true
+    echo "This checkout belongs to $(stat -c %U "$folder"); the rest runs as that user." >&2
+    exec setpriv --reuid="$uid" --regid="$gid" --clear-groups env HOME="${home:-/tmp}" "$@"
 }
