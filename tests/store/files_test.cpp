@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "store/platform/files.hpp"
@@ -149,8 +150,12 @@ TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
     struct Case {
         std::string staged;
         std::string installed;
+        std::optional<std::string> deleted;  // what stays of the file it deletes
     };
-    for (const Case& c : {Case{"new a", "new a"}, {"new", "old a"}, {"", "old a"}, {"newer a", "old a"}}) {
+    for (const Case& c : {Case{"new a", "new a", std::nullopt},
+                          {"new", "old a", "old b"},
+                          {"", "old a", "old b"},
+                          {"newer a", "old a", "old b"}}) {
         write("A.TN1", "old a");
         write("B.TN1", "old b");
         write("A.TN1~", c.staged);
@@ -158,6 +163,7 @@ TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
         Directory files(folder.root);
         files.recover();
         EXPECT_EQ(files.read("A.TN1"), c.installed) << c.staged;
+        EXPECT_EQ(files.read("B.TN1"), c.deleted) << c.staged;
         EXPECT_FALSE(onDisk("A.TN1~")) << c.staged;
         EXPECT_FALSE(onDisk(std::string(Commit::journalName))) << c.staged;
     }
