@@ -92,15 +92,20 @@ private:
 TEST_F(SpoolPrinterTest, AListTheDiskCannotHoldLeavesTheSpoolAsBeforeIt) {
     const std::string earlier = "earlier list\r\n\f";
     const std::string page = std::string(1500, 'p') + "\r\n\f";
+    constexpr int pages = 3;
+    std::string list;
+    for (int added = 0; added < pages; ++added) {
+        list += page;
+    }
     for (const bool pageByPage : {false, true}) {
         std::ofstream(spool(), std::ios::binary | std::ios::trunc) << earlier;
         const auto sendList = [&](SpoolPrinter& printer) {
             if (!pageByPage) {
-                printer.send(page + page + page);
+                printer.send(list);
                 return;
             }
-            const PrintedList list(printer);
-            for (int sent = 0; sent < 3; ++sent) {
+            const PrintedList whole(printer);
+            for (int sent = 0; sent < pages; ++sent) {
                 printer.send(page);
             }
         };
@@ -110,7 +115,7 @@ TEST_F(SpoolPrinterTest, AListTheDiskCannotHoldLeavesTheSpoolAsBeforeIt) {
         }
         EXPECT_EQ(contentOf(spool()), earlier) << pageByPage;
         EXPECT_EQ(failureOf(sendList), std::nullopt) << pageByPage;
-        EXPECT_EQ(contentOf(spool()), earlier + page + page + page) << pageByPage;
+        EXPECT_EQ(contentOf(spool()), earlier + list) << pageByPage;
     }
 }
 

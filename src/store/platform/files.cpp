@@ -81,7 +81,9 @@ std::vector<JournalLine> journalLines(const std::string& journal) {
         if (words >> line.verb >> line.name) {
             if (words >> size) {
                 words >> hash;
-                line.mark = size + ' ' + hash;
+                line.mark = size;
+                *line.mark += ' ';
+                *line.mark += hash;
             }
             lines.push_back(std::move(line));
         }
