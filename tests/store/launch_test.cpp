@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/desk_fixture.hpp"
+
 namespace swiss {
 namespace {
 
@@ -66,14 +68,6 @@ private:
 
 class FolderLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("swiss-lock-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Whether a program that starts now, of no chain, could take the folder.
     [[nodiscard]] bool freeForAThird() const {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -82,7 +76,8 @@ protected:
         return free;
     }
 
-    fs::path folder;
+    testing::DeskFixture desk;  // for a folder of its own
+    const fs::path& folder = desk.root;
 };
 
 TEST_F(FolderLockTest, TheFirstProgramHoldsTheFolderForItsChainAndAnotherChainIsRefused) {
