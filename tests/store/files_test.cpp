@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "store/platform/files.hpp"
@@ -131,16 +132,31 @@ TEST_F(FilesTest, TheLastWordOnANameHolds) {
     EXPECT_EQ(files.read("A.TN1"), "new a");
 }
 
+// Cut short before its first rename or after it, in a journal as this build writes it and
+// in one of the build before, whose put lines carry no length and hash: an upgrade after a
+// crash must finish the commit all the same.
 TEST_F(FilesTest, AMarkedCommitIsFinishedByTheNextProgram) {
-    write("A.TN1", "old a");
-    write("B.TN1", "old b");
-    write("A.TN1~", "new a");
-    write(std::string(Commit::journalName), "put A.TN1 " + stagedMark("new a") + "\ndel B.TN1\n");
-    Directory files(folder.root);
-    files.recover();
-    EXPECT_EQ(files.read("A.TN1"), "new a");
-    EXPECT_FALSE(files.exists("B.TN1"));
-    EXPECT_FALSE(onDisk(std::string(Commit::journalName)));
+    const std::string current = "put A.TN1 " + stagedMark("new a") + "\nput C.TN1 " + stagedMark("new c") + "\n";
+    const std::string previous = "put A.TN1\nput C.TN1\n";
+    for (const std::string& puts : {current, previous}) {
+        for (const bool firstRenamed : {false, true}) {
+            std::filesystem::remove(folder.root / "A.TN1");
+            write(firstRenamed ? "A.TN1" : "A.TN1~", "new a");
+            write("C.TN1~", "new c");
+            write("B.TN1", "old b");
+            write(std::string(Commit::journalName), puts + "del B.TN1\n");
+            Directory files(folder.root);
+            files.recover();
+            const std::string row = puts + (firstRenamed ? "after the first rename" : "before it");
+            EXPECT_EQ(files.read("A.TN1"), "new a") << row;
+            EXPECT_EQ(files.read("C.TN1"), "new c") << row;
+            EXPECT_FALSE(files.exists("B.TN1")) << row;
+            for (const std::string& left :
+                 {std::string("A.TN1~"), std::string("C.TN1~"), std::string(Commit::journalName)}) {
+                EXPECT_FALSE(onDisk(left)) << row;
+            }
+        }
+    }
 }
 
 // A journal whose removal was lost stands beside what a later program staged: none of that
@@ -149,8 +165,12 @@ TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
     struct Case {
         std::string staged;
         std::string installed;
+        std::optional<std::string> deleted;  // what stays of the file it deletes
     };
-    for (const Case& c : {Case{"new a", "new a"}, {"new", "old a"}, {"", "old a"}, {"newer a", "old a"}}) {
+    for (const Case& c : {Case{"new a", "new a", std::nullopt},
+                          {"new", "old a", "old b"},
+                          {"", "old a", "old b"},
+                          {"newer a", "old a", "old b"}}) {
         write("A.TN1", "old a");
         write("B.TN1", "old b");
         write("A.TN1~", c.staged);
@@ -158,6 +178,7 @@ TEST_F(FilesTest, AJournalInstallsOnlyWhatItsOwnCommitStaged) {
         Directory files(folder.root);
         files.recover();
         EXPECT_EQ(files.read("A.TN1"), c.installed) << c.staged;
+        EXPECT_EQ(files.read("B.TN1"), c.deleted) << c.staged;
         EXPECT_FALSE(onDisk("A.TN1~")) << c.staged;
         EXPECT_FALSE(onDisk(std::string(Commit::journalName))) << c.staged;
     }

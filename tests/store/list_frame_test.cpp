@@ -84,6 +84,26 @@ TEST(PageFrameTest, PagesCarryTitlesHeadingAndFooterAndTheLastIsFilled) {
     EXPECT_EQ(printed.substr(printed.size() - page3.size()), page3);
 }
 
+// The spool's disk fills while the second page goes out: the paper is as it was before
+// the list, and the list printed again once there is room follows the earlier one whole.
+TEST(PageFrameTest, AListThatRunsOutOfRoomLeavesThePaperAsBeforeIt) {
+    PaperPrinter whole;
+    fakeList(5).print(whole, {1, 2});
+    PaperPrinter paper;
+    fakeList(1).print(paper, {1, 1});
+    const std::string earlier = paper.paper();
+    paper.runOutAfter(whole.paper().size() / 2);
+    try {
+        fakeList(5).print(paper, {1, 2});
+        ADD_FAILURE() << "the list went out whole";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::PrinterFault);
+    }
+    EXPECT_EQ(paper.paper(), earlier);
+    fakeList(5).print(paper, {1, 2});
+    EXPECT_EQ(paper.paper(), earlier + whole.paper());
+}
+
 TEST(PageFrameTest, AnEmptyListStillPrintsAPagePerCopyAndLinesBelowOneCountAsOne) {
     PaperPrinter empty;
     fakeList(0).print(empty, {3, 2});

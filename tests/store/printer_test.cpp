@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,14 +40,17 @@ protected:
         return all.str();
     }
     // The error that sending fails with, nullopt when it does not fail.
-    std::optional<ErrorCode> failureOf(std::string_view bytes) {
+    std::optional<ErrorCode> failureOf(const std::function<void(SpoolPrinter&)>& sending) {
         try {
             SpoolPrinter printer(folder);
-            printer.send(bytes);
+            sending(printer);
         } catch (const RunTimeError& error) {
             return error.code();
         }
         return std::nullopt;
+    }
+    std::optional<ErrorCode> failureOf(std::string_view bytes) {
+        return failureOf([bytes](SpoolPrinter& printer) { printer.send(bytes); });
     }
 
     fs::path folder;
@@ -55,6 +61,62 @@ TEST_F(SpoolPrinterTest, AbsentOrAPlainFileItIsASpoolThatIsAppendedTo) {
     printer.send("page 1\f");
     printer.send("page 2\f");
     EXPECT_EQ(contentOf(spool()), "page 1\fpage 2\f");
+}
+
+// A disk that takes files of only so many bytes: a write past them fails as one on a full
+// disk does, without the signal that would end the program.
+class DiskLimit {
+public:
+    explicit DiskLimit(std::size_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    DiskLimit(const DiskLimit&) = delete;
+    DiskLimit& operator=(const DiskLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+// The disk fills in the second page, of a list sent in one piece or page by page: the
+// spool is left as it was before the list, and once there is room the list printed again
+// follows the earlier one whole.
+TEST_F(SpoolPrinterTest, AListTheDiskCannotHoldLeavesTheSpoolAsBeforeIt) {
+    const std::string earlier = "earlier list\r\n\f";
+    const std::string page = std::string(1500, 'p') + "\r\n\f";
+    constexpr int pages = 3;
+    std::string list;
+    for (int added = 0; added < pages; ++added) {
+        list += page;
+    }
+    for (const bool pageByPage : {false, true}) {
+        std::ofstream(spool(), std::ios::binary | std::ios::trunc) << earlier;
+        const auto sendList = [&](SpoolPrinter& printer) {
+            if (!pageByPage) {
+                printer.send(list);
+                return;
+            }
+            const PrintedList whole(printer);
+            for (int sent = 0; sent < pages; ++sent) {
+                printer.send(page);
+            }
+        };
+        {
+            const DiskLimit limit(earlier.size() + page.size() + page.size() / 2);
+            EXPECT_EQ(failureOf(sendList), ErrorCode::PrinterFault) << pageByPage;
+        }
+        EXPECT_EQ(contentOf(spool()), earlier) << pageByPage;
+        EXPECT_EQ(failureOf(sendList), std::nullopt) << pageByPage;
+        EXPECT_EQ(contentOf(spool()), earlier + list) << pageByPage;
+    }
 }
 
 // A printer unplugged leaves its link pointing nowhere: no file may take the list in its

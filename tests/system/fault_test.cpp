@@ -517,6 +517,7 @@ TEST_P(FaultTest, AStepStoppedAtAnyFileOperationLeavesTheSlotBeforeOrAfterIt) {
         }
         if (fault == Fault::Kill) {
             std::cout << step->name << ": " << besideFinishedJournals << " recoveries beside a finished journal\n";
+            EXPECT_GT(besideFinishedJournals, 0U) << "no staged file was ever left beside a finished journal";
         }
     }
 }

@@ -15,7 +15,7 @@ class GroupListing final : public seeker::GroupObserver {
 public:
     // `names` by player number, element 0 unused, as NAMEN holds them.
     GroupListing(Printer& printer, const ScreenTexts& texts, std::vector<std::string> names)
-        : printer_(printer), texts_(texts), names_(std::move(names)) {}
+        : printer_(printer), list_(printer), texts_(texts), names_(std::move(names)) {}
 
     void beforeSearch(const seeker::GroupView& view) override;
     // The closing form feed.
@@ -32,6 +32,8 @@ private:
     void print(const std::string& line);
 
     Printer& printer_;
+    // The groups are printed line by line as the search reaches them, all one list.
+    PrintedList list_;
     const ScreenTexts& texts_;
     std::vector<std::string> names_;
 };

@@ -31,10 +31,12 @@ inline constexpr int wideLineWidth = 132;
 // The printer as a list drives it: text items, line ends, control codes and a line width.
 // An item that does not fit on the rest of the line starts a new one; an item longer than
 // the whole width is broken at it. Text is in the code page. What is written is held until
-// `flush`, so that a list sends whole pages.
+// `flush`, so that a list sends whole pages; everything it sends is one list, which a spool
+// holds whole or not at all.
 class LinePrinter {
 public:
-    explicit LinePrinter(Printer& printer, int width = normalLineWidth) : printer_(printer), width_(width) {}
+    explicit LinePrinter(Printer& printer, int width = normalLineWidth)
+        : printer_(printer), list_(printer), width_(width) {}
 
     void item(std::string_view text);
     void endLine();
@@ -53,6 +55,7 @@ private:
     void put(char c);
 
     Printer& printer_;
+    PrintedList list_;
     int width_;
     int column_ = 1;
     std::string held_;

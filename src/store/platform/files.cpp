@@ -66,7 +66,8 @@ std::optional<std::string> readAll(int fd) {
 struct JournalLine {
     std::string verb;
     std::string name;
-    std::string mark;  // of a put
+    // Of a put; nullopt on a line of the build before the marks, which wrote none.
+    std::optional<std::string> mark;
 };
 
 std::vector<JournalLine> journalLines(const std::string& journal) {
@@ -78,10 +79,12 @@ std::vector<JournalLine> journalLines(const std::string& journal) {
         std::string size;
         std::string hash;
         if (words >> line.verb >> line.name) {
-            words >> size >> hash;
-            line.mark = size;
-            line.mark += ' ';
-            line.mark += hash;
+            if (words >> size) {
+                words >> hash;
+                line.mark = size;
+                *line.mark += ' ';
+                *line.mark += hash;
+            }
             lines.push_back(std::move(line));
         }
     }
@@ -229,9 +232,15 @@ void Directory::remove(std::string_view name) {
     spelt_.erase(upperCase(target));
 }
 
-bool Directory::holds(const std::string& name, const std::string& mark) const {
+// A line without a mark cannot tell its own commit's file from a later one's: it takes
+// whatever is there, as the build that wrote it did, so that an upgrade after a crash
+// finishes the commit that build began.
+bool Directory::holds(const std::string& name, const std::optional<std::string>& mark) const {
+    if (!mark) {
+        return exists(name);
+    }
     const auto content = read(name);
-    return content && stagedMark(*content) == mark;
+    return content && stagedMark(*content) == *mark;
 }
 
 // A journal of its own commit finds each file it puts either still staged or already in
@@ -244,7 +253,7 @@ void Directory::finishJournal(const std::string& journal) {
         return holds(line.name + std::string(stagedSuffix), line.mark);
     };
     const bool own = std::all_of(lines.begin(), lines.end(), [&](const JournalLine& line) {
-        return line.verb != "put" || stagedAsWritten(line) || holds(line.name, line.mark);
+        return line.verb != "put" || !line.mark || stagedAsWritten(line) || holds(line.name, line.mark);
     });
     for (const auto& line : lines) {
         if (own && line.verb == "put" && stagedAsWritten(line)) {

@@ -52,7 +52,7 @@ private:
     void writeFlushed(const std::string& spelt, std::string_view content) const;
     void renameInto(const std::string& from, const std::string& to);
     void syncDirectory() const;
-    [[nodiscard]] bool holds(const std::string& name, const std::string& mark) const;
+    [[nodiscard]] bool holds(const std::string& name, const std::optional<std::string>& mark) const;
     void finishJournal(const std::string& journal);
 
     std::filesystem::path root_;

@@ -5,51 +5,67 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "store/platform/run_time_error.hpp"
 
 namespace swiss {
 namespace {
 
-// Whether one of the descriptors this process was started with is the folder's and holds
-// its lock: the program was started by another of the same chain.
-bool inheritsLock(const struct stat& folder) {
+// The descriptors open on the folder at this moment.
+std::vector<int> descriptorsOf(const struct stat& folder) {
+    std::vector<int> found;
     DIR* descriptors = ::opendir("/proc/self/fd");
     if (descriptors == nullptr) {
-        return false;
+        return found;
     }
-    bool held = false;
-    while (const dirent* entry = held ? nullptr : ::readdir(descriptors)) {
+    while (const dirent* entry = ::readdir(descriptors)) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
         struct stat seen {};
-        held = end != entry->d_name && *end == '\0' && fd != ::dirfd(descriptors) &&
-               ::fstat(static_cast<int>(fd), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_dev == folder.st_dev &&
-               seen.st_ino == folder.st_ino && ::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) == 0;
+        if (end != entry->d_name && *end == '\0' && fd != ::dirfd(descriptors) &&
+            ::fstat(static_cast<int>(fd), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_dev == folder.st_dev &&
+            seen.st_ino == folder.st_ino) {
+            found.push_back(static_cast<int>(fd));
+        }
     }
     ::closedir(descriptors);
-    return held;
+    return found;
+}
+
+bool lockOn(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace
 
-bool holdFolder(const std::filesystem::path& folder) {
+bool holdFolder(const std::filesystem::path& folder, const std::function<void()>& meanwhile) {
+    struct stat here {};
+    if (::stat(folder.c_str(), &here) != 0) {
+        return true;  // what is wrong with the folder, its first reading will say
+    }
+    // Listed before this program opens its own: only a descriptor it was started with can
+    // be its chain's. Its own, looked at after another chain ended, would take the lock and
+    // then be closed with it, leaving the folder open to a third program.
+    const std::vector<int> inherited = descriptorsOf(here);
     // Without close-on-exec: the descriptor, and with it the lock, passes to the next program.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
-        return true;  // what is wrong with the folder, its first reading will say
+        return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (lockOn(fd)) {
         return true;  // kept open until the chain ends
     }
     const bool taken = errno == EWOULDBLOCK;
-    struct stat here {};
-    const bool ours = taken && ::fstat(fd, &here) == 0 && inheritsLock(here);
+    if (meanwhile) {
+        meanwhile();
+    }
     ::close(fd);
-    return !taken || ours;
+    return !taken || std::any_of(inherited.begin(), inherited.end(), lockOn);
 }
 
 std::filesystem::path programFolder() {

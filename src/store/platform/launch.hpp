@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace swiss {
@@ -12,7 +13,9 @@ std::filesystem::path programFolder();
 // takes a lock on it that every program it starts inherits and that ends with the last
 // process, so nothing is left to clear by hand. False when another chain holds it. A
 // folder that cannot be locked at all (a file system without locks) is not refused.
-[[nodiscard]] bool holdFolder(const std::filesystem::path& folder);
+// `meanwhile` runs after this program's own attempt failed and before it looks for its
+// chain's lock: where another chain may end, which a test makes happen there.
+[[nodiscard]] bool holdFolder(const std::filesystem::path& folder, const std::function<void()>& meanwhile = {});
 
 // Replaces the running program by the one of that name beside it, started without
 // arguments; the working directory and the keyboard pass on. Run-time error 53 when there

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -18,6 +20,15 @@ constexpr auto retryPause = std::chrono::milliseconds(50);
 
 [[noreturn]] void notReady() {
     throw RunTimeError(ErrorCode::PrinterNotReady, "LPT1", "printer not ready");
+}
+
+[[noreturn]] void printerFault() {
+    throw RunTimeError(ErrorCode::PrinterFault, "LPT1", "printer fault");
+}
+
+// A spool's length; nullopt for a printer that prints as it goes (a device, a pipe).
+std::optional<off_t> spoolLength(const struct stat& seen) {
+    return S_ISREG(seen.st_mode) ? std::optional<off_t>(seen.st_size) : std::nullopt;
 }
 
 // A pipe without a reader, or a device in use, may be ready a moment later.
@@ -92,11 +103,34 @@ private:
 
 }  // namespace
 
-void SpoolPrinter::send(std::string_view bytes) {
+const std::filesystem::path& SpoolPrinter::target() {
     if (target_.empty()) {
         target_ = Directory(directory_).pathOf("LPT1");
     }
-    const int fd = openPrinter(target_);
+    return target_;
+}
+
+// A spool that is not there yet is empty.
+void SpoolPrinter::beginList() {
+    struct stat seen {};
+    if (::stat(target().c_str(), &seen) == 0) {
+        listStart_ = spoolLength(seen);
+    } else if (errno == ENOENT) {
+        listStart_ = 0;
+    }
+}
+
+// Where a failed write takes the spool back to: the start of the list under way, or of this
+// send. A spool emptied or replaced since the list began is never lengthened by it.
+std::optional<off_t> SpoolPrinter::takenBackTo(int fd) const {
+    struct stat seen {};
+    const auto length = ::fstat(fd, &seen) == 0 ? spoolLength(seen) : std::nullopt;
+    return length && listStart_ ? std::min(*length, *listStart_) : length;
+}
+
+void SpoolPrinter::send(std::string_view bytes) {
+    const int fd = openPrinter(target());
+    const std::optional<off_t> start = takenBackTo(fd);
     const BrokenPipeHeld held;
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -104,21 +138,35 @@ void SpoolPrinter::send(std::string_view bytes) {
             continue;
         }
         if (n <= 0) {
+            if (start) {
+                (void)::ftruncate(fd, *start);
+            }
             ::close(fd);
-            throw RunTimeError(ErrorCode::PrinterFault, "LPT1", "printer fault");
+            printerFault();
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     // The last of the output may only fail to arrive when the spool is closed.
     if (::close(fd) != 0) {
-        throw RunTimeError(ErrorCode::PrinterFault, "LPT1", "printer fault");
+        if (start) {
+            (void)::truncate(target_.c_str(), *start);
+        }
+        printerFault();
     }
 }
 
 void PaperPrinter::send(std::string_view bytes) {
     if (failures_ > 0) {
         --failures_;
-        throw RunTimeError(ErrorCode::PrinterNotReady, "LPT1", "printer not ready");
+        notReady();
+    }
+    if (room_ && bytes.size() > *room_) {
+        room_.reset();
+        paper_.resize(listStart_.value_or(paper_.size()));
+        printerFault();
+    }
+    if (room_) {
+        *room_ -= bytes.size();
     }
     paper_ += bytes;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,27 @@ public:
     virtual ~Printer() = default;
 
     virtual void send(std::string_view bytes) = 0;
+
+private:
+    friend class PrintedList;
+    // Everything sent from the one to the other is one list; outside them, each send is one.
+    virtual void beginList() = 0;
+    virtual void endList() = 0;
+};
+
+// Holds what is sent while it stands together as one list. A write that fails takes a
+// spool back to its length before the list, so that the spool holds each list whole or not
+// at all, and the list printed again after the fault does not follow a torn one. A printer
+// that prints as it goes keeps what it printed.
+class PrintedList {
+public:
+    explicit PrintedList(Printer& printer) : printer_(printer) { printer_.beginList(); }
+    ~PrintedList() { printer_.endList(); }
+    PrintedList(const PrintedList&) = delete;
+    PrintedList& operator=(const PrintedList&) = delete;
+
+private:
+    Printer& printer_;
 };
 
 // The file LPT1 of the working directory, appended to: a plain file is a spool, a link to a
@@ -31,22 +54,38 @@ public:
     void send(std::string_view bytes) override;
 
 private:
+    void beginList() override;
+    void endList() override { listStart_.reset(); }
+    [[nodiscard]] const std::filesystem::path& target();
+    [[nodiscard]] std::optional<off_t> takenBackTo(int fd) const;
+
     std::filesystem::path directory_;
-    // The spool as the folder spells it, looked up at the first send: a long list sends to
-    // it many times over, and a scan of the folder each time cost more than the list itself.
+    // The spool as the folder spells it, looked up once: a long list sends to it many times
+    // over, and a scan of the folder each time cost more than the list itself.
     std::filesystem::path target_;
+    // While a list is sent to a spool, the spool's length before it.
+    std::optional<off_t> listStart_;
 };
 
-// The in-memory twin; it can be told to fail the next few times, as a printer out of paper.
+// The in-memory twin, a spool; it can be told to fail the next few times, as a printer out
+// of paper, or to run out of room as a full disk does.
 class PaperPrinter final : public Printer {
 public:
     void send(std::string_view bytes) override;
     void failNext(int times) { failures_ = times; }
+    // The send that goes past so many more bytes is a printer fault and takes the paper back
+    // to where its list began; then there is room again, as once the director has made some.
+    void runOutAfter(std::size_t bytes) { room_ = bytes; }
     [[nodiscard]] const std::string& paper() const { return paper_; }
 
 private:
+    void beginList() override { listStart_ = paper_.size(); }
+    void endList() override { listStart_.reset(); }
+
     std::string paper_;
     int failures_ = 0;
+    std::optional<std::size_t> room_;
+    std::optional<std::size_t> listStart_;
 };
 
 }  // namespace swiss

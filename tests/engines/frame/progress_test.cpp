@@ -53,8 +53,9 @@ TEST(ScreenProgress, RedrawsRarelyButEachRowEndsOnItsSearchsLastCount) {
     for (int test = 0; test < 1000; ++test) {
         progress.pairTested();
     }
-    EXPECT_NE(fixture.console.row(4), "     1");
-    EXPECT_NE(fixture.console.row(4), "     1300");
+    // The clock is looked at every 256 pair tests: the first look after it moved is the
+    // 512th call since the first draw, and nothing after it in the same instant is drawn.
+    EXPECT_EQ(fixture.console.row(4), "     513");
     progress.groupStarted(3, 0);
     EXPECT_EQ(fixture.console.row(4), "     1300");
     for (int test = 0; test < 5; ++test) {
