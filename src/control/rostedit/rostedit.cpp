@@ -68,7 +68,7 @@ std::string playerPrompt(Desk& desk) {
 }
 
 // The player chosen, as typed, and the rows that the screen has filled since it was cleared.
-struct Choice {
+struct ChosenPlayer {
     int player;
     std::string answer;
     int rowsFilled;
@@ -87,7 +87,7 @@ std::string askPlayerNumber(Desk& desk, int& rows) {
 
 // The player to edit, 1..players; 0 to leave. A number out of range, however long, is asked
 // for again; a fraction is rounded.
-Choice askPlayer(Desk& desk, const TitleLines& titles, int players) {
+ChosenPlayer askPlayer(Desk& desk, const TitleLines& titles, int players) {
     int rows = 0;
     for (;;) {
         showMainScreen(desk, titles, players);
@@ -101,7 +101,7 @@ Choice askPlayer(Desk& desk, const TitleLines& titles, int players) {
 
 // The player's lines go below the answer while they end above the status question; after
 // refused numbers they would not, and the chosen number is shown on a fresh main screen.
-void makeRoomForPlayer(Desk& desk, const TitleLines& titles, int players, const Choice& choice) {
+void makeRoomForPlayer(Desk& desk, const TitleLines& titles, int players, const ChosenPlayer& choice) {
     if (choice.rowsFilled + playerRows < statusPromptRow) {
         return;
     }
@@ -203,7 +203,7 @@ Program editRoster(Desk& desk) {
     const TitleLines titles = readTitleLines(slot);
     for (;;) {
         const int players = readControlRecord(slot).playerCount;
-        const Choice choice = askPlayer(desk, titles, players);
+        const ChosenPlayer choice = askPlayer(desk, titles, players);
         if (choice.player < 1) {
             desk.showLine(desk.text(text::BackToMainMenu));
             return Program::MainDesk;
