@@ -262,13 +262,17 @@ Program runResults(Desk& desk) {
         desk.waitForEnter();
         return Program::MainDesk;
     }
+    const auto keys = keysToTypeWith(desk, slot);
+    if (!keys) {
+        return Program::MainDesk;
+    }
     const int round = control.postedRounds + 1;
     const bool open = control.effectivePhase() == Phase::Paired;
     Entry entry{desk,
                 slot,
                 control,
                 titles,
-                readResultKeys(slot),
+                *keys,
                 readRecordFile(slot, namesFile),
                 RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,

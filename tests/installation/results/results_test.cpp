@@ -153,11 +153,10 @@ TEST_F(ResultsTest, ForfeitsBothLoseAndTheByeTakeOnlyWhatPostsRightly) {
 }
 
 // The screen's own answers come before any key, as TITLEDIT refuses them for keys: a board
-// number goes to its board (01 to board 1 while 1 is a key) and the quit key leaves, even
-// where a key stored before that rule reads the same.
+// number goes to its board (01 to board 1 while 1 is a key) and the quit key leaves. A key
+// file that holds one of them is not typed with at all.
 TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
     const std::string shipped = "1\r\n=\r\n0\r\n?\r\n";
-    const std::string shadowing = "4\r\nd\r\n0\r\n1 d\r\n";
     struct Case {
         std::string keys;
         std::vector<std::string> typed;
@@ -167,9 +166,7 @@ TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
         {shipped, {"2", "01", "=", "Q"}, board(1, 2, "1   ")},
         {shipped, {"4", "0", "Q"}, board(7, 0, "0   ")},
         {"W\r\n=\r\nB\r\n?\r\n", {"2", "1", "=", "Q"}, board(1, 2, "1   ")},
-        {shadowing, {"1 d", "Q"}, board(1, 2, "1   ")},
-        {shadowing, {"4", "0", "Q"}, board(7, 0, "0   ")},
-        {"1\r\nQ\r\n0\r\n?\r\n", {"Q"}, std::nullopt},
+        {shipped, {"Q"}, std::nullopt},
     };
     for (const Case& c : cases) {
         DeskFixture fresh;
