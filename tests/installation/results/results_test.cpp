@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "installation/results/results.hpp"
@@ -179,6 +180,39 @@ TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
             continue;
         }
         EXPECT_TRUE(draftHolds(fresh, *c.saved)) << c.typed.front();
+    }
+}
+
+// Every key and the quit key stay readable however long the keys are, beside the boards,
+// the refusal of an answer and the hint row, and nothing reaches the last column.
+TEST(ResultsScreen, TheLegendShowsEveryKeyWholeBesideTheBoardsAndTheMessage) {
+    const std::vector<std::array<std::string, 4>> keySets = {
+        {"1", "=", "0", "?"},
+        {"1", "=", "0", "pen"},
+        {"www", "ddd", "bbb", "ppp"},
+    };
+    for (const auto& keys : keySets) {
+        DeskFixture desk;
+        setUpRoundThree(desk);
+        desk.putFile("EINGABE.TN1", keys[0] + "\r\n" + keys[1] + "\r\n" + keys[2] + "\r\n" + keys[3] + "\r\n");
+        desk.run(installation::resultsProgram(), {"xyz"});
+        const std::string screen = desk.console.screen();
+        const std::vector<std::string> entries = {"<" + keys[0] + ">=1-0",   "<" + keys[1] + ">=1/2",
+                                                  "<" + keys[2] + ">=0-1",   "<" + keys[3] + ">=pending",
+                                                  "<0-0>=Both players lose", "<Q>=Main menu"};
+        for (const std::string& entry : entries) {
+            EXPECT_NE(screen.find(entry), std::string::npos) << entry << "\n" << screen;
+        }
+        for (const std::string& line :
+             {std::string("This is no result key."), std::string(">  1    1 Player 1             -   2 Player 2"),
+              std::string("   4    7 Player 7             -   0 - bye -               1-0"),
+              std::string("Forfeit: ff and a win key.  Other board: number (01 for 1), "
+                          "or number and key.")}) {
+            EXPECT_TRUE(testing::hasLine(screen, line)) << line << "\n" << screen;
+        }
+        for (int row = 1; row <= 24; ++row) {
+            EXPECT_LE(desk.console.row(row).size(), 79U) << row << "\n" << screen;
+        }
     }
 }
 
