@@ -65,8 +65,8 @@ std::optional<Settlement> settle(const std::vector<PendingGame>& games, const Re
     const bool boardsOfLastRound = control.phase != Phase::ResultsEntered && last >= 1 && last <= maxRounds;
     bool any = false;
     for (const PendingGame& game : games) {
-        // The result text is one the entry took, so anything else than a result is the
-        // still-open key it started with.
+        // A result text that the keys do not give leaves the game open, as the still-open
+        // key does.
         const TypedResult result = resultOf(keys, game.result).value_or(TypedResult::StillOpen);
         if (result == TypedResult::StillOpen) {
             continue;

@@ -163,7 +163,7 @@ KeyRefusal keyRefusal(const ScreenTexts& texts, const ResultKeys& keys, ResultKe
 }
 
 ResultKeys readServingKeys(const ScreenTexts& texts, const Slot& slot) {
-    const ResultKeys keys = readResultKeys(slot);
+    ResultKeys keys = readResultKeys(slot);
     for (const ResultKey which : allKeys) {
         const KeyRefusal refusal = keyRefusal(texts, keys, which, keys[which]);
         if (refusal != KeyRefusal::None) {
