@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "store/dialogue/result_answers.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/colour_table.hpp"
@@ -177,7 +178,10 @@ TEST(TitleLines, AreReadByWholeLinesSoACommaStaysInTheTitle) {
     EXPECT_EQ(TitleLines::slotDefault("New", 2).stored[0], "/New  2");
 }
 
-TEST(ResultKeys, AKeyThatWouldSaveTheWrongResultIsRefused) {
+// The one rule that the key editor and every reader of EINGABE apply: what a key may be.
+TEST(ResultKeys, OneRuleSaysWhatMayBeAKey) {
+    testing::DeskFixture desk;
+    const ScreenTexts texts = ScreenTexts::load(desk.files());
     const ResultKeys keys = parseResultKeys(" 1\r\n=\r\n0\r\n?\r\n", "EINGABE.TN1");
     EXPECT_EQ(keys[ResultKey::WhiteWins], "1");
     struct Case {
@@ -187,13 +191,22 @@ TEST(ResultKeys, AKeyThatWouldSaveTheWrongResultIsRefused) {
     for (const Case c : {Case{"FFx", KeyRefusal::Reserved},
                          {"fF", KeyRefusal::Reserved},
                          {"0-0", KeyRefusal::Reserved},
-                         {" ", KeyRefusal::Reserved},
-                         {"0", KeyRefusal::Reserved},  // Black's key already
-                         {"=", KeyRefusal::None},      // its own key again
+                         {" ", KeyRefusal::Blank},
+                         {"0", KeyRefusal::Taken},   // Black's key already
+                         {" = ", KeyRefusal::None},  // its own key again
                          {"F", KeyRefusal::None},
                          {"0-1", KeyRefusal::None},
-                         {"1-0x", KeyRefusal::TooLong}}) {
-        EXPECT_EQ(refusal(keys, ResultKey::Draw, c.key), c.refusal) << c.key;
+                         {"1-0x", KeyRefusal::TooLong},
+                         {"a,b", KeyRefusal::Quoting},
+                         {"d\"", KeyRefusal::Quoting},
+                         {"d\x7f", KeyRefusal::ControlCharacter},
+                         {"\x01\x02\x03\x04", KeyRefusal::ControlCharacter},
+                         {"q", KeyRefusal::Leaves},
+                         {"ZZZ", KeyRefusal::CancelsPending},
+                         {"2", KeyRefusal::ReadsAsBoard},
+                         {"1 d", KeyRefusal::ReadsAsBoard},
+                         {"1d", KeyRefusal::None}}) {
+        EXPECT_EQ(keyRefusal(texts, keys, ResultKey::Draw, c.key), c.refusal) << c.key;
     }
 }
 

@@ -32,6 +32,7 @@
 #include "standings/standgen/standgen.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/control_record.hpp"
+#include "store/records/result_keys.hpp"
 #include "store/records/slot.hpp"
 #include "support/desk_fixture.hpp"
 #include "support/posted_tournament.hpp"
@@ -916,15 +917,16 @@ std::optional<std::string> damaged(const std::string& content, const Harm& harm,
 
 // A file of records is made empty by opening it, so a missing one reads as records of
 // blanks; the screen texts are the installation's, and without them a program may go on
-// with empty texts. Every other file is needed where it is read.
-bool mayBeAbsent(const std::string& name) {
+// with empty texts; the wipe gives a slot without result keys the shipped ones. Every other
+// file is needed where it is read.
+bool mayBeAbsent(Program program, const std::string& name) {
     static const std::set<std::string> recordFiles = {"NAMEN",   "FIDETIT", "FIDELO",  "IDCODE", "IDLAND", "FDCODE",
                                                       "BIRTHDT", "VEREIN",  "PLAYERS", "PAIRS",  "SCORES", "RNGFLE"};
     const auto [slot, base] = slotAndBase(name);
     if (slot == 0) {
         return base.starts_with("SCRMSG") && base.ends_with(".TXT");
     }
-    return recordFiles.contains(base);
+    return recordFiles.contains(base) || (program == Program::SlotWipe && base == resultKeysBase);
 }
 
 // Which of the files a program opens are damaged: the slot's, or the installation's (the same
@@ -990,7 +992,8 @@ void damageEachFileRead(State state, std::uint64_t seed, Files files) {
                         << outcome.screen;
                 }
                 if (outcome.ending.exitStatus == 0 && harm.damage == Damage::Missing) {
-                    EXPECT_TRUE(mayBeAbsent(name) || upper(outcome.transcript).find(upper(name)) != std::string::npos)
+                    EXPECT_TRUE(mayBeAbsent(entry.program, name) ||
+                                upper(outcome.transcript).find(upper(name)) != std::string::npos)
                         << what << "\nwent on without the file and without a word:\n"
                         << outcome.screen;
                 }

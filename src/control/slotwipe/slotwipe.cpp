@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "store/dialogue/result_answers.hpp"
 #include "store/platform/code_page.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/print_parameters.hpp"
@@ -46,15 +48,27 @@ ControlRecord emptied(ControlRecord record) {
     return record;
 }
 
-// Everything the wipe needs is read before anything goes: without the control record or
-// the result keys the slot stays as it was. The four new files replace the old ones rather
-// than follow their deletion, so a crash leaves the old slot or the emptied one.
+// The keys the emptied slot is given: those it had, or the shipped ones where the file is
+// missing or holds keys that cannot serve. A file that cannot be opened at all (a folder in
+// its place, a file the system will not let be read) is left standing for its name to be
+// read on the result screens; nothing could be stored over a folder.
+std::optional<ResultKeys> keptKeys(Desk& desk, const Slot& slot) {
+    const KeysRead read = readKeysOrShipped(desk.texts(), slot);
+    if (read.fault && read.fault->code() == ErrorCode::FileAccess) {
+        return std::nullopt;
+    }
+    return read.keys;
+}
+
+// Everything the wipe needs is read before anything goes: without the control record the
+// slot stays as it was. The new files replace the old ones rather than follow their
+// deletion, so a crash leaves the old slot or the emptied one.
 Program wipeSlot(Desk& desk) {
     desk.clear();
     const std::string defaultTitle = desk.text(text::DefaultTitleLine);
     const Slot slot = desk.activeSlot();
     const ControlRecord control = emptied(readControlRecord(slot));
-    const ResultKeys keys = readResultKeys(slot);
+    const auto keys = keptKeys(desk, slot);
 
     Commit commit(slot.directory());
     for (const std::string& name : slot.directory().names()) {
@@ -63,7 +77,9 @@ Program wipeSlot(Desk& desk) {
         }
     }
     commit.put(slot.fileName(titleLinesBase), formatTitleLines(TitleLines::slotDefault(defaultTitle, slot.number())));
-    commit.put(slot.fileName(resultKeysBase), formatResultKeys(keys));
+    if (keys) {
+        commit.put(slot.fileName(resultKeysBase), formatResultKeys(*keys));
+    }
     commit.put(slot.fileName(controlRecordBase), formatControlRecord(control));
     commit.put(slot.fileName(printParametersBase), formatPrintParameters(PrintParameters::defaults()));
     commit.apply();

@@ -1,4 +1,3 @@
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,17 +8,6 @@
 
 namespace swiss::control {
 namespace {
-
-// What the key editor calls each result, in the order of the keys; the pending result
-// is named by a screen text.
-constexpr std::array<std::string_view, 3> scoreLabels = {"1-0", "1/2", "0-1"};
-
-std::string resultLabel(const TitleEditor& editor, ResultKey which) {
-    if (which == ResultKey::StillOpen) {
-        return editor.text(text::ResultStillOpen);
-    }
-    return std::string(scoreLabels[static_cast<std::size_t>(which)]);
-}
 
 // The present title line and the request for a new one; the answer is typed on a line of
 // its own so that a full 79 characters fit.
@@ -41,28 +29,36 @@ std::string askTitle(const TitleEditor& editor, const TitleLines& titles, int li
 
 std::string askKey(const TitleEditor& editor, const ResultKeys& keys, ResultKey which) {
     Desk& desk = editor.desk;
-    desk.showLine(editor.text(text::KeyForResult) + " " + resultLabel(editor, which));
+    desk.showLine(editor.text(text::KeyForResult) + " " + resultLabel(editor.texts(), which));
     desk.showLine();
     desk.showLine(editor.text(text::LabelPresentKeyCode) + " " + keys[which]);
     desk.showLine();
     return desk.ask(editor.text(text::PromptNewKeyCode) + " ");
 }
 
-// Why the result screens could never read the key as a key, if they could not.
-std::optional<TextId> commandReason(const TitleEditor& editor, const ResultKeys& keys, ResultKey which,
-                                    std::string_view key) {
-    switch (commandOfKey(editor.texts(), keys, which, key)) {
-        case ScreenCommand::Leave:
-            return text::KeyLeavesResults;
-        case ScreenCommand::LeaveUnsaved:
-            return text::KeyCancelsPending;
-        case ScreenCommand::Board:
-        case ScreenCommand::BoardAndResult:
-            return text::KeyReadsAsBoard;
-        case ScreenCommand::None:
+// Why the key is refused, where it is: the reasons the director can mend by typing another.
+std::optional<std::string> refusalText(const TitleEditor& editor, KeyRefusal refusal, const std::string& key) {
+    const auto named = [&](TextId id) { return editor.texts().inserted(id, " " + key); };
+    switch (refusal) {
+        case KeyRefusal::None:
+            return std::nullopt;
+        case KeyRefusal::TooLong:
+            return editor.texts().inserted(text::KeyTooLong, numberString(static_cast<long>(longestResultKey))) + "\n";
+        case KeyRefusal::Quoting:
+            return editor.text(text::KeyHoldsComma);
+        case KeyRefusal::Leaves:
+            return named(text::KeyLeavesResults);
+        case KeyRefusal::CancelsPending:
+            return named(text::KeyCancelsPending);
+        case KeyRefusal::ReadsAsBoard:
+            return named(text::KeyReadsAsBoard);
+        case KeyRefusal::Blank:
+        case KeyRefusal::ControlCharacter:
+        case KeyRefusal::Reserved:
+        case KeyRefusal::Taken:
             break;
     }
-    return std::nullopt;
+    return editor.text(text::ResultKeyReserved);
 }
 
 }  // namespace
@@ -95,24 +91,14 @@ void editResultKey(TitleEditor& editor, ResultKeys keys, ResultKey which) {
         if (key.empty()) {
             return;
         }
-        switch (refusal(keys, which, key)) {
-            case KeyRefusal::TooLong:
-                desk.showLine(
-                    editor.texts().inserted(text::KeyTooLong, numberString(static_cast<long>(longestResultKey))));
-                desk.showLine();
-                break;
-            case KeyRefusal::Reserved:
-                desk.showLine(editor.text(text::ResultKeyReserved));
-                break;
-            case KeyRefusal::None:
-                if (const auto reason = commandReason(editor, keys, which, key)) {
-                    desk.showLine(editor.texts().inserted(*reason, " " + keptResultKey(key)));
-                    break;
-                }
-                keys[which] = keptResultKey(key);
-                writeResultKeys(editor.slot, keys);
-                return;
+        const std::string kept = keptResultKey(key);
+        if (const auto refused = refusalText(editor, keyRefusal(editor.texts(), keys, which, kept), kept)) {
+            desk.showLine(*refused);
+            continue;
         }
+        keys[which] = kept;
+        writeResultKeys(editor.slot, keys);
+        return;
     }
 }
 

@@ -15,6 +15,7 @@ struct TitleEditor {
     Desk& desk;
     Slot slot;
     ControlRecord control;
+    bool toldOfShippedKeys;  // that the key file could not serve, once a run
 
     [[nodiscard]] const ScreenTexts& texts() const { return desk.texts(); }
     [[nodiscard]] const std::string& text(TextId id) const { return desk.texts()[id]; }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/titledit/title_editor.hpp"
+#include "store/dialogue/result_answers.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -39,11 +40,30 @@ constexpr std::array<MenuItem, 9> menu = {{
 constexpr std::size_t literalWidth = 3;
 constexpr int lastItem = 8;
 
-// Draws the menu; the result keys are read with it, as the key editor starts from them.
-ResultKeys showMenu(const TitleEditor& editor) {
+// The key file that cannot serve is named once, before the menu: the editor goes on with the
+// shipped keys, and storing any key writes all four, which mends the file.
+void tellOfShippedKeys(TitleEditor& editor, const RunTimeError& fault) {
     Desk& desk = editor.desk;
     (void)editor.freshScreen();
-    ResultKeys keys = readResultKeys(editor.slot);
+    const ResultKeys shipped = shippedResultKeys();
+    const std::string listed = " " + shipped[ResultKey::WhiteWins] + ", " + shipped[ResultKey::Draw] + ", " +
+                               shipped[ResultKey::BlackWins] + " and " + shipped[ResultKey::StillOpen];
+    desk.showLine(fault.what());
+    desk.showLine(editor.texts().inserted(text::KeysShippedInstead, listed));
+    desk.showLine();
+    desk.show(editor.text(text::PressEnter));
+    desk.waitForEnter();
+    editor.toldOfShippedKeys = true;
+}
+
+// Draws the menu; the result keys are read with it, as the key editor starts from them.
+ResultKeys showMenu(TitleEditor& editor) {
+    Desk& desk = editor.desk;
+    KeysRead read = readKeysOrShipped(editor.texts(), editor.slot);
+    if (read.fault && !editor.toldOfShippedKeys) {
+        tellOfShippedKeys(editor, *read.fault);
+    }
+    (void)editor.freshScreen();
     desk.showLine(editor.text(text::HeadingTitleLinesKeys));
     desk.showLine();
     desk.showLine();
@@ -53,7 +73,7 @@ ResultKeys showMenu(const TitleEditor& editor) {
             desk.showLine();
         }
     }
-    return keys;
+    return read.keys;
 }
 
 // The item an answer chooses: "0" leaves, a value from 1 to 8 is rounded to its item, and
@@ -71,7 +91,7 @@ std::optional<MenuItem> chosenItem(std::string_view answer) {
 
 Program runTitlEdit(Desk& desk) {
     desk.clear();
-    TitleEditor editor{desk, desk.activeSlot(), {}};
+    TitleEditor editor{desk, desk.activeSlot(), {}, false};
     editor.control = readControlRecord(editor.slot);
     for (;;) {
         const ResultKeys keys = showMenu(editor);

@@ -1,6 +1,8 @@
 #include "installation/results/results.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "installation/results/round_sheet.hpp"
 #include "store/dialogue/result_answers.hpp"
@@ -16,11 +18,8 @@ namespace swiss::installation {
 namespace {
 
 constexpr int headingRow = 2;
-constexpr int firstBoardRow = 4;
 constexpr int boardsPerPage = 16;
-constexpr int messageRow = 20;
-constexpr int keysRow = 21;
-constexpr int legendRow = 22;
+constexpr int hintRow = 22;
 constexpr int promptRow = 23;
 constexpr std::size_t nameWidth = 20;
 constexpr std::size_t lineWidth = 79;
@@ -87,20 +86,52 @@ std::string boardLine(const Entry& entry, int k) {
            "  " + resultText(entry, board);
 }
 
-std::string keysLegend(const Entry& entry) {
-    const auto key = [&](std::string_view typed, std::string_view meaning) {
-        return "<" + std::string(typed) + ">=" + std::string(meaning) + "  ";
-    };
-    std::string legend = key(entry.keys[ResultKey::WhiteWins], "1-0") + key(entry.keys[ResultKey::Draw], "1/2") +
-                         key(entry.keys[ResultKey::BlackWins], "0-1") +
-                         key(entry.keys[ResultKey::StillOpen], entry.text(text::ResultStillOpen)) +
-                         key("0-0", entry.text(text::LegendBothLose)) +
-                         key(entry.text(text::QuitKey), entry.text(text::LegendLeave));
-    return legend.substr(0, lineWidth);
+std::string joined(const std::vector<std::string>& pieces, std::string_view gap) {
+    std::string row;
+    for (const std::string& piece : pieces) {
+        row += (row.empty() ? "" : std::string(gap)) + piece;
+    }
+    return row;
 }
 
+// The keys with their results, each entry whole: on one row, with one blank between entries
+// where two do not fit, else on two rows. The texts' own limits keep it within two.
+std::vector<std::string> keysLegend(const Entry& entry) {
+    const auto key = [](std::string_view typed, std::string_view meaning) {
+        return "<" + std::string(typed) + ">=" + std::string(meaning);
+    };
+    const std::vector<std::string> entries = {
+        key(entry.keys[ResultKey::WhiteWins], "1-0"),
+        key(entry.keys[ResultKey::Draw], "1/2"),
+        key(entry.keys[ResultKey::BlackWins], "0-1"),
+        key(entry.keys[ResultKey::StillOpen], entry.text(text::ResultStillOpen)),
+        key(bothLoseInput, entry.text(text::LegendBothLose)),
+        key(entry.text(text::QuitKey), entry.text(text::LegendLeave)),
+    };
+    constexpr std::string_view gap = "  ";
+    for (const std::string_view between : {gap, gap.substr(1)}) {
+        if (std::string row = joined(entries, between); row.size() <= lineWidth) {
+            return {row};
+        }
+    }
+    std::vector<std::string> rows(1);
+    for (const std::string& piece : entries) {
+        if (!rows.back().empty() && rows.back().size() + gap.size() + piece.size() > lineWidth) {
+            rows.emplace_back();
+        }
+        rows.back() += (rows.back().empty() ? "" : std::string(gap)) + piece;
+    }
+    return rows;
+}
+
+// The rows are laid out from the prompt upwards, so a legend of two rows takes the empty row
+// under the heading rather than a board's.
 void showSheet(Entry& entry) {
     Desk& desk = entry.desk;
+    const std::vector<std::string> legend = keysLegend(entry);
+    const int keysRow = hintRow - static_cast<int>(legend.size());
+    const int messageRow = keysRow - 1;
+    const int firstBoardRow = messageRow - boardsPerPage;
     const int pages = std::max(1, (entry.sheet.boardCount() + boardsPerPage - 1) / boardsPerPage);
     const int page = (entry.current - 1) / boardsPerPage;
     desk.clear();
@@ -117,9 +148,11 @@ void showSheet(Entry& entry) {
     desk.moveTo(messageRow);
     desk.show(entry.message.substr(0, lineWidth));
     entry.message.clear();
-    desk.moveTo(keysRow);
-    desk.show(keysLegend(entry));
-    desk.moveTo(legendRow);
+    for (std::size_t k = 0; k < legend.size(); ++k) {
+        desk.moveTo(keysRow + static_cast<int>(k));
+        desk.show(legend[k]);
+    }
+    desk.moveTo(hintRow);
     desk.show(entry.text(text::LegendOtherBoards));
 }
 
@@ -262,13 +295,17 @@ Program runResults(Desk& desk) {
         desk.waitForEnter();
         return Program::MainDesk;
     }
+    const auto keys = keysToTypeWith(desk, slot);
+    if (!keys) {
+        return Program::MainDesk;
+    }
     const int round = control.postedRounds + 1;
     const bool open = control.effectivePhase() == Phase::Paired;
     Entry entry{desk,
                 slot,
                 control,
                 titles,
-                readResultKeys(slot),
+                *keys,
                 readRecordFile(slot, namesFile),
                 RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,

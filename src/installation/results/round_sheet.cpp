@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "store/dialogue/result_answers.hpp"
 #include "store/platform/code_page.hpp"
 #include "store/text/answers.hpp"
 
 namespace swiss::installation {
 namespace {
 
-constexpr std::string_view bothLose = "0-0";
 constexpr std::string_view forfeitMark = "FF";
 constexpr std::string_view noMark = "  ";
 
@@ -18,19 +18,23 @@ bool startsWithForfeit(std::string_view typed) {
 
 // White's half points as the result code; '?' open, 'F' both lose; nothing for no key.
 char codeOf(const ResultKeys& keys, std::string_view key) {
-    if (key == keys[ResultKey::WhiteWins]) {
-        return '2';
+    const auto typed = resultOf(keys, key);
+    if (!typed) {
+        return '\0';
     }
-    if (key == keys[ResultKey::Draw]) {
-        return '1';
+    switch (*typed) {
+        case TypedResult::WhiteWins:
+            return '2';
+        case TypedResult::Draw:
+            return '1';
+        case TypedResult::BlackWins:
+            return '0';
+        case TypedResult::StillOpen:
+            return '?';
+        case TypedResult::BothLose:
+            break;
     }
-    if (key == keys[ResultKey::BlackWins]) {
-        return '0';
-    }
-    if (key == keys[ResultKey::StillOpen]) {
-        return '?';
-    }
-    return key == bothLose ? 'F' : '\0';
+    return 'F';
 }
 
 std::string area(char code, bool withoutPlay) {

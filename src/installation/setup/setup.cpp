@@ -25,10 +25,6 @@ ControlRecord newControlRecord() {
     return record;
 }
 
-ResultKeys newResultKeys() {
-    return {{"1", "=", "0", "?"}};
-}
-
 void createIfMissing(Directory& files, std::string_view name, std::string_view content) {
     if (!files.exists(name)) {
         files.replace(name, content);
@@ -44,7 +40,7 @@ void createSlot(Desk& desk, int number) {
         writePrintParameters(slot, PrintParameters::defaults());
     }
     if (!slot.has(resultKeysBase)) {
-        writeResultKeys(slot, newResultKeys());
+        writeResultKeys(slot, shippedResultKeys());
     }
     if (!slot.has(controlRecordBase)) {
         writeControlRecord(slot, newControlRecord());

@@ -58,24 +58,4 @@ void addPendingGames(std::vector<PendingGame>& games, const std::vector<PendingE
     }
 }
 
-Outcome outcomeOf(std::string_view typed, const ResultKeys& keys) {
-    if (typed == keys[ResultKey::WhiteWins]) {
-        return Outcome::WhiteWins;
-    }
-    if (typed == keys[ResultKey::Draw]) {
-        return Outcome::Draw;
-    }
-    if (typed == keys[ResultKey::BlackWins]) {
-        return Outcome::BlackWins;
-    }
-    if (typed == bothLoseInput) {
-        return Outcome::BothLose;
-    }
-    return Outcome::StillOpen;
-}
-
-bool isResultInput(std::string_view typed, const ResultKeys& keys) {
-    return outcomeOf(typed, keys) != Outcome::StillOpen || typed == keys[ResultKey::StillOpen];
-}
-
 }  // namespace swiss::scoring

@@ -26,15 +26,4 @@ struct PendingGame {
 void addPendingGames(std::vector<PendingGame>& games, const std::vector<PendingEntry>& pending,
                      const RecordFile& histories, int postedRounds, int playerCount);
 
-// What a typed result means. The keys are compared in the order of the result keys, then
-// the fixed "0-0"; anything else leaves the game open.
-enum class Outcome { WhiteWins, Draw, BlackWins, BothLose, StillOpen };
-
-inline constexpr std::string_view bothLoseInput = "0-0";
-
-Outcome outcomeOf(std::string_view typed, const ResultKeys& keys);
-
-// Whether a typed answer is one of the inputs a result may be: the four keys or "0-0".
-bool isResultInput(std::string_view typed, const ResultKeys& keys);
-
 }  // namespace swiss::scoring

@@ -9,6 +9,7 @@
 #include "scoring/pending/settlement.hpp"
 #include "store/dialogue/list_frame.hpp"
 #include "store/dialogue/print_dialogue.hpp"
+#include "store/dialogue/result_answers.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/pending_list.hpp"
@@ -91,11 +92,19 @@ Program showList(Run& run) {
     return pager.run(run.desk) == PagerExit::Leave ? Program::MainDesk : printList(run);
 }
 
-Program enterAndSave(Run& run, const ResultKeys& keys, RecordFile histories) {
-    if (enterResults(run.desk, run.titles, run.lines, keys, run.games) == EntryEnd::LeaveUnsaved) {
+// Every game starts with the still-open key as its result text.
+Program enterAndSave(Run& run, RecordFile histories) {
+    const auto keys = keysToTypeWith(run.desk, run.slot);
+    if (!keys) {
         return Program::MainDesk;
     }
-    auto settlement = settle(run.games, keys, std::move(histories), readRecordFile(run.slot, scoresFile), run.control);
+    for (PendingGame& game : run.games) {
+        game.result = (*keys)[ResultKey::StillOpen];
+    }
+    if (enterResults(run.desk, run.titles, run.lines, *keys, run.games) == EntryEnd::LeaveUnsaved) {
+        return Program::MainDesk;
+    }
+    auto settlement = settle(run.games, *keys, std::move(histories), readRecordFile(run.slot, scoresFile), run.control);
     if (!settlement) {
         return Program::MainDesk;
     }
@@ -114,10 +123,6 @@ Program runPending(Desk& desk, KeptState& kept) {
     const auto pending = readPendingList(slot, control.pendingEntries);
     RecordFile histories = readHistoryFile(slot, players);
     addPendingGames(kept.games, pending, histories, control.postedRounds, players);
-    const ResultKeys keys = readResultKeys(slot);
-    for (PendingGame& game : kept.games) {
-        game.result = keys[ResultKey::StillOpen];
-    }
     Run run{desk,
             slot,
             control,
@@ -130,7 +135,7 @@ Program runPending(Desk& desk, KeptState& kept) {
         case OutputDevice::Screen:
             return showList(run);
         default:
-            return enterAndSave(run, keys, std::move(histories));
+            return enterAndSave(run, std::move(histories));
     }
 }
 

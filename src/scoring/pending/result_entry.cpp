@@ -90,10 +90,11 @@ private:
         for (;;) {
             desk_.clearRow(row);
             const std::string answer = desk_.ask(lines_.forEntry(number, game(number)));
-            if (readScreenAnswer(desk_.texts(), keys_, answer).command == ScreenCommand::LeaveUnsaved) {
+            const ScreenAnswer read = readScreenAnswer(desk_.texts(), keys_, answer);
+            if (read.command == ScreenCommand::LeaveUnsaved) {
                 return false;
             }
-            if (isResultInput(answer, keys_)) {
+            if (read.typed) {
                 game(number).result = answer;
                 return true;
             }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "store/dialogue/result_answers.hpp"
 #include "store/records/board_files.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/rebuild_mark.hpp"
@@ -17,13 +18,13 @@ struct Letters {
     std::string_view board;
 };
 
-Letters lettersOf(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::WhiteWins:
+Letters lettersOf(TypedResult result) {
+    switch (result) {
+        case TypedResult::WhiteWins:
             return {'+', '-', "2  "};
-        case Outcome::Draw:
+        case TypedResult::Draw:
             return {'=', '=', "1  "};
-        case Outcome::BlackWins:
+        case TypedResult::BlackWins:
             return {'-', '+', "0  "};
         default:
             return {'-', '-', "FFF"};
@@ -64,12 +65,14 @@ std::optional<Settlement> settle(const std::vector<PendingGame>& games, const Re
     const bool boardsOfLastRound = control.phase != Phase::ResultsEntered && last >= 1 && last <= maxRounds;
     bool any = false;
     for (const PendingGame& game : games) {
-        const Outcome outcome = outcomeOf(game.result, keys);
-        if (outcome == Outcome::StillOpen) {
+        // A result text that the keys do not give leaves the game open, as the still-open
+        // key does.
+        const TypedResult result = resultOf(keys, game.result).value_or(TypedResult::StillOpen);
+        if (result == TypedResult::StillOpen) {
             continue;
         }
         any = true;
-        const Letters letters = lettersOf(outcome);
+        const Letters letters = lettersOf(result);
         enterInHistories(settlement.histories, game, letters);
         if (boardsOfLastRound && game.round == last &&
             enterOnBoards(settlement.scores, control.boardsOf(last), game, letters)) {

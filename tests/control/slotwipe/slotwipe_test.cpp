@@ -71,18 +71,15 @@ TEST(SlotWipe, EmptiesTheActiveSlotAndNothingElse) {
     EXPECT_EQ(after.at("STEUER.TN2"), numberLines(control));
 }
 
-TEST(SlotWipe, WithoutItsControlRecordOrKeysTheSlotStaysAsItWas) {
-    for (const char* missing : {"STEUER.TN1", "EINGABE.TN1"}) {
-        SCOPED_TRACE(missing);
-        DeskFixture desk;
-        desk.putFile("PLAYERS.TN1", "history");
-        desk.files().remove(missing);
-        const auto before = desk.allFiles();
-        const Ending ending = desk.run(control::slotWipeProgram(), {});
-        EXPECT_EQ(ending.exitStatus, 1);
-        EXPECT_TRUE(desk.launcher.started.empty());
-        EXPECT_EQ(desk.allFiles(), before);
-    }
+TEST(SlotWipe, WithoutItsControlRecordTheSlotStaysAsItWas) {
+    DeskFixture desk;
+    desk.putFile("PLAYERS.TN1", "history");
+    desk.files().remove("STEUER.TN1");
+    const auto before = desk.allFiles();
+    const Ending ending = desk.run(control::slotWipeProgram(), {});
+    EXPECT_EQ(ending.exitStatus, 1);
+    EXPECT_TRUE(desk.launcher.started.empty());
+    EXPECT_EQ(desk.allFiles(), before);
 }
 
 TEST(SlotWipe, AFailedCommitLeavesTheOldSlot) {

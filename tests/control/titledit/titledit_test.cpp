@@ -58,6 +58,8 @@ TEST_F(TitlEditTest, EachItemChangesItsOwnResultKey) {
 TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
     const std::string reserved = "This key is reserved or already in use.";
     const std::string tooLong = "A key may have at most 3 characters.";
+    // A typed answer gives these a meaning of its own on the pending games' screen.
+    const std::string quoting = "A key may not hold a comma or a double quote.";
     const auto leaves = [](const std::string& key) {
         return "The key " + key + " leaves the result entry for the main menu.";
     };
@@ -104,6 +106,8 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
         {"1", "", "1", ResultKey::WhiteWins},
         {"0", "", "0", ResultKey::BlackWins},
         {"00", board("00"), "0", ResultKey::BlackWins},
+        {"\"a,b\"", quoting, "="},
+        {"a\"b", quoting, "="},
     };
     for (const Case& c : cases) {
         testing::DeskFixture fresh;
@@ -115,6 +119,7 @@ TEST_F(TitlEditTest, AKeyThatCannotServeIsRefusedWithItsReason) {
         const std::string transcript = fresh.console.transcript();
         EXPECT_EQ(hasLine(transcript, reserved), c.refusal == reserved) << c.typed;
         EXPECT_EQ(hasLine(transcript, tooLong), c.refusal == tooLong) << c.typed;
+        EXPECT_EQ(hasLine(transcript, quoting), c.refusal == quoting) << c.typed;
         EXPECT_EQ(transcript.find("\nThe key ") != std::string::npos, c.refusal.starts_with("The key ")) << c.typed;
         if (!c.refusal.empty()) {
             const std::string gap = c.refusal == tooLong ? "\n\n" : "\n";

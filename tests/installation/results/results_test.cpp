@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "installation/results/results.hpp"
@@ -153,11 +154,10 @@ TEST_F(ResultsTest, ForfeitsBothLoseAndTheByeTakeOnlyWhatPostsRightly) {
 }
 
 // The screen's own answers come before any key, as TITLEDIT refuses them for keys: a board
-// number goes to its board (01 to board 1 while 1 is a key) and the quit key leaves, even
-// where a key stored before that rule reads the same.
+// number goes to its board (01 to board 1 while 1 is a key) and the quit key leaves. A key
+// file that holds one of them is not typed with at all.
 TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
     const std::string shipped = "1\r\n=\r\n0\r\n?\r\n";
-    const std::string shadowing = "4\r\nd\r\n0\r\n1 d\r\n";
     struct Case {
         std::string keys;
         std::vector<std::string> typed;
@@ -167,9 +167,7 @@ TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
         {shipped, {"2", "01", "=", "Q"}, board(1, 2, "1   ")},
         {shipped, {"4", "0", "Q"}, board(7, 0, "0   ")},
         {"W\r\n=\r\nB\r\n?\r\n", {"2", "1", "=", "Q"}, board(1, 2, "1   ")},
-        {shadowing, {"1 d", "Q"}, board(1, 2, "1   ")},
-        {shadowing, {"4", "0", "Q"}, board(7, 0, "0   ")},
-        {"1\r\nQ\r\n0\r\n?\r\n", {"Q"}, std::nullopt},
+        {shipped, {"Q"}, std::nullopt},
     };
     for (const Case& c : cases) {
         DeskFixture fresh;
@@ -182,6 +180,39 @@ TEST_F(ResultsTest, BoardNumbersAndTheQuitKeyComeBeforeAnyKey) {
             continue;
         }
         EXPECT_TRUE(draftHolds(fresh, *c.saved)) << c.typed.front();
+    }
+}
+
+// Every key and the quit key stay readable however long the keys are, beside the boards,
+// the refusal of an answer and the hint row, and nothing reaches the last column.
+TEST(ResultsScreen, TheLegendShowsEveryKeyWholeBesideTheBoardsAndTheMessage) {
+    const std::vector<std::array<std::string, 4>> keySets = {
+        {"1", "=", "0", "?"},
+        {"1", "=", "0", "pen"},
+        {"www", "ddd", "bbb", "ppp"},
+    };
+    for (const auto& keys : keySets) {
+        DeskFixture desk;
+        setUpRoundThree(desk);
+        desk.putFile("EINGABE.TN1", keys[0] + "\r\n" + keys[1] + "\r\n" + keys[2] + "\r\n" + keys[3] + "\r\n");
+        desk.run(installation::resultsProgram(), {"xyz"});
+        const std::string screen = desk.console.screen();
+        const std::vector<std::string> entries = {"<" + keys[0] + ">=1-0",   "<" + keys[1] + ">=1/2",
+                                                  "<" + keys[2] + ">=0-1",   "<" + keys[3] + ">=pending",
+                                                  "<0-0>=Both players lose", "<Q>=Main menu"};
+        for (const std::string& entry : entries) {
+            EXPECT_NE(screen.find(entry), std::string::npos) << entry << "\n" << screen;
+        }
+        for (const std::string& line :
+             {std::string("This is no result key."), std::string(">  1    1 Player 1             -   2 Player 2"),
+              std::string("   4    7 Player 7             -   0 - bye -               1-0"),
+              std::string("Forfeit: ff and a win key.  Other board: number (01 for 1), "
+                          "or number and key.")}) {
+            EXPECT_TRUE(testing::hasLine(screen, line)) << line << "\n" << screen;
+        }
+        for (int row = 1; row <= 24; ++row) {
+            EXPECT_LE(desk.console.row(row).size(), 79U) << row << "\n" << screen;
+        }
     }
 }
 
