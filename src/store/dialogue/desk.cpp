@@ -119,13 +119,12 @@ std::string Desk::readAnswer(int row, int column, int scrollsBefore) {
         throw EndOfInput();
     }
     echo(*raw);
-    const int lastRow = cursor_.row();
-    const int scrollsInAnswer = scrolls_ - scrollsBefore;
+    int lastRow = cursor_.row();
     if (cursor_.newLine()) {
         ++scrolls_;
+        --lastRow;
     }
-    const int scrollsAfter = scrolls_ - scrollsBefore - scrollsInAnswer;
-    answer_ = {std::max(1, row - scrolls_ + scrollsBefore), column, std::max(1, lastRow - scrollsAfter), cursor_.row(),
+    answer_ = {std::max(1, row - (scrolls_ - scrollsBefore)), column, std::max(1, lastRow), cursor_.row(),
                cursor_.column()};
     return *std::move(raw);
 }
