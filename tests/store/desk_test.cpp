@@ -49,40 +49,91 @@ TEST(DeskTest, ALineThatCannotBeStoredIsAskedForAgainNamingWhatIsInTheWay) {
     }
 }
 
-// A form reads a line once and asks again in its own place: the refusal stands on the row
-// the form gives it, and the row under the prompt, where the form's next label is, is kept.
-TEST(DeskTest, ALineReadOnceLeavesItsRefusalOnTheRowTheFormGivesIt) {
+// Every question is asked again where it was asked: the refused answer goes, the rows it ran
+// over are drawn again, the request stands on the row under the prompt or on the row the form
+// gives it and goes once a line is taken; nothing scrolls.
+TEST(DeskTest, ARefusedLineIsAskedForAgainInItsPlaceAndTheScreenAroundItStays) {
+    enum class Way { Item, WholeLine, AsTyped, ItemTooLongForTheForm };
     struct Case {
-        std::string typed;
-        bool wholeLine;
-        std::optional<std::string> taken;
-        std::string refusal;
+        Way way;
+        int row;
+        std::string refused;
+        bool formsRows;  // the form gives the message row 20 and draws its rows again
+        std::string message;
     };
+    const std::string comma = "?Type it again, without a comma";
+    const std::string euro = "?Type it again: the character U+20AC cannot be stored";
+    const std::string long100 = std::string(50, 'a') + "," + std::string(49, 'b');
     const std::vector<Case> cases = {
-        {"a,b", false, std::nullopt, "?Type it again, without a comma"},
-        {"a,b", true, "a,b", ""},
-        {" Ann ", false, "Ann", ""},
-        {"\xd0\x96", false, std::nullopt, "?Type it again: the character U+0416 cannot be stored"},
-        {"\xd0\x96", true, std::nullopt, "?Type it again: the character U+0416 cannot be stored"},
-        {"A\xc0\x9b", true, std::nullopt, "?Type it again: the bytes C0 9B form no character"},
+        {Way::Item, 4, "a,b", false, comma},
+        {Way::WholeLine, 4, "Oslo \xe2\x82\xac", false, euro},
+        {Way::AsTyped, 4, "\xd0\x96", false, "?Type it again: the character U+0416 cannot be stored"},
+        {Way::AsTyped, 4, "A\xc0\x9b", false, "?Type it again: the bytes C0 9B form no character"},
+        {Way::Item, 4, long100, true, comma},
+        {Way::Item, 23, "a,b", false, comma},
+        {Way::ItemTooLongForTheForm, 4, std::string(101, 'a'), true, "Too long"},
     };
-    constexpr int promptRow = 4;
-    constexpr int messageRow = 17;
+    constexpr int formMessageRow = 20;
     for (const Case& c : cases) {
-        DeskFixture fixture;
-        fixture.console.type(c.typed);
-        Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
-        desk.moveTo(promptRow + 1);
-        desk.show("Next label");
-        desk.moveTo(messageRow);
-        desk.show("An old message that is longer");
-        desk.moveTo(promptRow);
-        EXPECT_EQ(c.wholeLine ? desk.askWholeLineOnce("Name: ", messageRow) : desk.askOnce("Name: ", messageRow),
-                  c.taken)
-            << c.typed;
-        EXPECT_EQ(fixture.console.row(promptRow + 1), "Next label") << c.typed;
-        EXPECT_EQ(fixture.console.row(messageRow), c.taken ? "An old message that is longer" : c.refusal) << c.typed;
+        for (const bool retyped : {false, true}) {
+            DeskFixture fixture;
+            fixture.console.type(c.refused);
+            if (retyped) {
+                fixture.console.type("ok");
+            }
+            Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+            const auto drawRow = [&desk, &c](int row) {
+                desk.moveTo(row);
+                desk.show(row == c.row + 1 ? "Next label" : (row == c.row + 2 ? "Below" : ""));
+            };
+            desk.clear();
+            desk.show("Top");
+            drawRow(c.row + 1);
+            drawRow(c.row + 2);
+            desk.moveTo(c.row, 5);
+            const Retyping retyping = c.formsRows ? Retyping{formMessageRow, drawRow} : Retyping{};
+            const int messageRow = c.formsRows ? formMessageRow : c.row + 1;
+            try {
+                std::string taken;
+                switch (c.way) {
+                    case Way::Item:
+                        taken = desk.ask("Name: ", retyping);
+                        break;
+                    case Way::WholeLine:
+                        taken = desk.askWholeLine("Name: ", retyping);
+                        break;
+                    case Way::AsTyped:
+                        taken = desk.askLineAsTyped("Name: ");
+                        break;
+                    case Way::ItemTooLongForTheForm:
+                        desk.refuseAnswer(desk.ask("Name: ", retyping).size() > 20 ? "Too long" : "", retyping);
+                        taken = desk.ask("Name: ", retyping);
+                        break;
+                }
+                EXPECT_EQ(taken, "ok");
+            } catch (const EndOfInput&) {
+                EXPECT_FALSE(retyped);
+            }
+            const std::string screen = fixture.console.screen();
+            EXPECT_EQ(fixture.console.row(1), "Top") << c.refused << '\n' << screen;
+            EXPECT_EQ(fixture.console.row(c.row), retyped ? "    Name: ok" : "    Name:") << c.refused << '\n'
+                                                                                          << screen;
+            EXPECT_EQ(fixture.console.row(messageRow), retyped ? "" : c.message) << c.refused << '\n' << screen;
+            if (c.formsRows) {
+                EXPECT_EQ(fixture.console.row(c.row + 1), "Next label") << c.refused << '\n' << screen;
+                EXPECT_EQ(fixture.console.row(c.row + 2), "Below") << c.refused << '\n' << screen;
+            }
+        }
     }
+}
+
+// A cleared row is blank to its last column, so that nothing of what stood there is left.
+TEST(DeskTest, AClearedRowIsBlankToColumnEighty) {
+    DeskFixture fixture;
+    Desk desk(fixture.console, fixture.printer, fixture.files(), fixture.launcher);
+    desk.show(std::string(80, 'X'));
+    desk.clearRow(1);
+    EXPECT_EQ(fixture.console.row(1), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "control/rostedit/rostedit.hpp"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "control/rostedit/roster_files.hpp"
@@ -17,9 +16,8 @@ namespace {
 // refused answer is told on the row below it, and the removal is confirmed under that.
 constexpr int statusPromptRow = 20;
 constexpr int confirmationRow = statusPromptRow + 2;
-// The rows that the main screen takes with its answer, and a line typed again below it.
+// The rows that the main screen takes with its answer.
 constexpr int mainScreenRows = 8;
-constexpr int retypeRows = 2;
 // The player's lines: an empty line, the name, an empty line, the status and the keys.
 constexpr int playerRows = 5;
 
@@ -74,17 +72,6 @@ struct ChosenPlayer {
     int rowsFilled;
 };
 
-// A line typed again is asked for below the refused one, as everywhere; `rows` counts them.
-std::string askPlayerNumber(Desk& desk, int& rows) {
-    for (;;) {
-        if (auto answer = desk.askOnce(playerPrompt(desk))) {
-            return *std::move(answer);
-        }
-        desk.showLine();
-        rows += retypeRows;
-    }
-}
-
 // The player to edit, 1..players; 0 to leave. A number out of range, however long, is asked
 // for again; a fraction is rounded.
 ChosenPlayer askPlayer(Desk& desk, const TitleLines& titles, int players) {
@@ -92,7 +79,7 @@ ChosenPlayer askPlayer(Desk& desk, const TitleLines& titles, int players) {
     for (;;) {
         showMainScreen(desk, titles, players);
         rows += mainScreenRows;
-        const std::string answer = askPlayerNumber(desk, rows);
+        const std::string answer = desk.ask(playerPrompt(desk));
         if (const auto player = valueInRange(answer, 0, players)) {
             return {*player, answer, rows};
         }
@@ -122,16 +109,11 @@ void showPlayer(Desk& desk, std::string_view name, bool withdrawn) {
                   legend(text::RemoveKey, text::LegendRemove) + " )");
 }
 
-// Asked on its row until a line is taken; the message of a refused line stands on the row
-// below until then, so nothing scrolls the player's lines away.
+// Asked on its row; the message of a refused line stands on the row below until a line is
+// taken, so nothing scrolls the player's lines away.
 std::string askOnRow(Desk& desk, int row, const std::string& prompt) {
-    std::optional<std::string> answer;
-    while (!answer) {
-        desk.clearRow(row);
-        answer = desk.askOnce(prompt, row + 1);
-    }
-    desk.clearRow(row + 1);
-    return *answer;
+    desk.clearRow(row);
+    return desk.ask(prompt);
 }
 
 Action askAction(Desk& desk) {

@@ -150,14 +150,10 @@ Verdict takeNewClub(Form& form, const std::string& name) {
         return refused(text::ClubLimitReached);
     }
     const std::string question = personal.texts().inserted(text::AskAddClub, " " + name + " ") + personal.yesNoHint();
-    std::optional<std::string> answer;
-    while (!answer) {
-        personal.desk.clearRow(messageRow);
-        answer = personal.desk.askOnce(question, questionMessageRow);
-    }
     personal.desk.clearRow(messageRow);
-    personal.desk.clearRow(questionMessageRow);
-    if (!personal.isYes(*answer)) {
+    const std::string answer = personal.desk.ask(question, {questionMessageRow, {}});
+    personal.desk.clearRow(messageRow);
+    if (!personal.isYes(answer)) {
         return Refusal{};
     }
     form.entry.club = personal.roster.addClub(name);
@@ -296,6 +292,15 @@ void showField(const Form& form, std::size_t field) {
               leftAligned(fields[field].shown(form), valueWidth) + "> ");
 }
 
+void showHints(const Form& form) {
+    Desk& desk = form.personal.desk;
+    desk.moveTo(hintRow);
+    desk.showLine(form.personal.text(text::HintFormKeeps));
+    if (form.adding) {
+        desk.showLine(form.personal.text(text::HintNameEndsEntry));
+    }
+}
+
 void showForm(Form& form, int number) {
     Personal& personal = form.personal;
     personal.showHead(personal.withCount(form.adding ? text::HeadingNewPlayer : text::HeadingChangePlayer, number));
@@ -303,10 +308,15 @@ void showForm(Form& form, int number) {
         showField(form, f);
     }
     personal.showNote(messageRow);
-    personal.desk.moveTo(hintRow);
-    personal.desk.showLine(personal.text(text::HintFormKeeps));
-    if (form.adding) {
-        personal.desk.showLine(personal.text(text::HintNameEndsEntry));
+    showHints(form);
+}
+
+// What stands on a row of the form that a long answer ran over.
+void redrawRow(const Form& form, int row) {
+    if (row >= rowOf(0) && row <= rowOf(fields.size() - 1)) {
+        showField(form, static_cast<std::size_t>(row - rowOf(0)));
+    } else if (row >= hintRow) {
+        showHints(form);
     }
 }
 
@@ -317,20 +327,17 @@ std::string refusalText(const Personal& personal, const Refusal& refusal) {
     return refusal.number < 0 ? personal.text(*refusal.text) : personal.withCount(*refusal.text, refusal.number);
 }
 
-// Asks every field in turn; false when a new player's name is left empty. A line that cannot
-// be stored is typed again in its field, its message on the message row, so that the labels
-// below stay as they are.
+// Asks every field in turn; false when a new player's name is left empty. A refused line is
+// typed again in its field, its message on the message row, so that the labels below stay as
+// they are.
 bool fillIn(Form& form, int number) {
     Personal& personal = form.personal;
     showForm(form, number);
+    const Retyping retyping{messageRow, [&form](int row) { redrawRow(form, row); }};
     for (std::size_t f = 0; f < fields.size(); ++f) {
         for (;;) {
             showField(form, f);
-            const std::optional<std::string> line = personal.desk.askWholeLineOnce({}, messageRow);
-            if (!line) {
-                continue;
-            }
-            const std::string& typed = *line;
+            const std::string typed = personal.desk.askWholeLine({}, retyping);
             if (typed.empty()) {
                 if (f == 0 && form.adding) {
                     return false;
@@ -342,7 +349,7 @@ bool fillIn(Form& form, int number) {
             if (!verdict) {
                 break;
             }
-            personal.showMessage(messageRow, refusalText(personal, *verdict));
+            personal.desk.refuseAnswer(refusalText(personal, *verdict), retyping);
         }
         showField(form, f);
     }

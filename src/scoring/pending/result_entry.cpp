@@ -15,6 +15,8 @@ constexpr int gamesPerPage = 20;
 constexpr int firstGameRow = 2;
 constexpr int legendRow = 22;
 constexpr int questionRow = 23;
+// Free below the question: where a line typed again is asked for, so that no game is hidden.
+constexpr int retypeRow = 24;
 constexpr std::string_view inputPrompt = "  ";
 
 class EntryPage {
@@ -49,47 +51,78 @@ private:
         desk_.clear();
         desk_.showLine(titles_[0] + "   " + titles_[1]);
         for (int number = first_; number <= last_; ++number) {
-            desk_.showLine(lines_.forEntry(number, game(number)) + game(number).result);
+            desk_.showLine(gameLine(number));
         }
     }
 
+    [[nodiscard]] std::string gameLine(int number) {
+        return lines_.forEntry(number, game(number)) + game(number).result;
+    }
+
+    // A long answer runs over the rows below its own; they are drawn again as they stood.
+    void redraw(int row) {
+        const int number = first_ + row - firstGameRow;
+        if (row >= firstGameRow && number <= last_ && number < first_ + gamesPerPage) {
+            desk_.show(gameLine(number));
+        } else if (row == legendRow && legendRows_ > 0) {
+            showLegendKeys();
+        } else if (row == questionRow && legendRows_ > 1) {
+            showLegendBothLose();
+        }
+    }
+
+    [[nodiscard]] Retyping retyping() {
+        return {retypeRow, [this](int row) { redraw(row); }};
+    }
+
     bool pageFinished() {
+        legendRows_ = std::min(legendRows_, 1);
         desk_.clearRow(questionRow);
         const std::string& yes = desk_.text(text::YesKey);
         desk_.show(desk_.texts().inserted(text::PromptPageFinished, "  <" + yes + ">"));
-        const std::string answer = desk_.ask(inputPrompt);
+        const std::string answer = desk_.ask(inputPrompt, retyping());
         return isKey(desk_.texts(), answer, keys::yes);
     }
 
     // Only a number shown on this page; it is judged before it is rounded.
     int askGameNumber() {
+        desk_.clearRow(questionRow);
+        desk_.show(desk_.text(text::AskGameNumber));
         for (;;) {
-            desk_.clearRow(questionRow);
-            desk_.show(desk_.text(text::AskGameNumber));
-            if (const auto number = valueInRange(desk_.ask(inputPrompt), first_, last_)) {
+            if (const auto number = valueInRange(desk_.ask(inputPrompt, retyping()), first_, last_)) {
                 return *number;
             }
+            desk_.refuseAnswer({}, retyping());
         }
     }
 
-    void showLegend() {
+    void showLegendKeys() {
         const auto key = [this](ResultKey k) { return keys_[k]; };
-        desk_.clearRow(legendRow);
         desk_.show(desk_.text(text::LegendKeysWord) + " <" + key(ResultKey::WhiteWins) + ">=1-0 <" +
                    key(ResultKey::Draw) + ">=1/2 <" + key(ResultKey::BlackWins) + ">=0-1 <" +
                    key(ResultKey::StillOpen) + ">=" + desk_.text(text::LegendStillOpen) + " <ZZZ>" +
                    desk_.text(text::LegendOr) + "<zzz>= " + desk_.text(text::LegendLeaveUnsaved));
-        desk_.clearRow(questionRow);
+    }
+
+    void showLegendBothLose() {
         desk_.show(desk_.text(text::LegendBothLose) + ":  <0-0> = " + desk_.text(text::ByeColourWhite) + "  -  " +
                    desk_.text(text::LegendBlack) + "  0-0");
+    }
+
+    void showLegend() {
+        desk_.clearRow(legendRow);
+        showLegendKeys();
+        desk_.clearRow(questionRow);
+        showLegendBothLose();
+        legendRows_ = 2;
     }
 
     // The result is typed on the game's own row; false when the director leaves unsaved.
     bool askResult(int number) {
         const int row = (number - 1) % gamesPerPage + firstGameRow;
+        desk_.clearRow(row);
         for (;;) {
-            desk_.clearRow(row);
-            const std::string answer = desk_.ask(lines_.forEntry(number, game(number)));
+            const std::string answer = desk_.ask(lines_.forEntry(number, game(number)), retyping());
             const ScreenAnswer read = readScreenAnswer(desk_.texts(), keys_, answer);
             if (read.command == ScreenCommand::LeaveUnsaved) {
                 return false;
@@ -98,6 +131,7 @@ private:
                 game(number).result = answer;
                 return true;
             }
+            desk_.refuseAnswer({}, retyping());
         }
     }
 
@@ -108,6 +142,8 @@ private:
     std::vector<PendingGame>& games_;
     int first_;
     int last_;
+    // The rows of the key legend that stand: the keys, and the both-lose line under them.
+    int legendRows_ = 0;
 };
 
 }  // namespace

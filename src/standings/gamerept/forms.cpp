@@ -1,7 +1,6 @@
 #include "standings/gamerept/forms.hpp"
 
 #include <array>
-#include <optional>
 
 #include "store/dialogue/keys.hpp"
 #include "store/text/numbers.hpp"
@@ -33,9 +32,9 @@ struct FormField {
 std::string askInput(Desk& desk, const FormField& field) {
     for (;;) {
         desk.clearRow(field.inputRow());
-        const std::optional<std::string> typed = desk.askOnce({}, field.questionRow());
-        if (typed && (field.mayBeEmpty || !typed->empty())) {
-            return *typed;
+        std::string typed = desk.ask({}, {field.questionRow(), {}});
+        if (field.mayBeEmpty || !typed.empty()) {
+            return typed;
         }
     }
 }
@@ -47,15 +46,11 @@ Verdict askWhetherRight(Desk& desk, const FormField& field) {
     const std::string question = texts[text::AskInputCorrect] + "   " + yesOrNo(texts) + "  ";
     for (;;) {
         desk.clearRow(field.questionRow());
-        const std::optional<std::string> answer = desk.askOnce(question, field.answerMessageRow());
-        if (!answer) {
-            continue;
-        }
-        desk.clearRow(field.answerMessageRow());
-        if (isKey(texts, *answer, keys::yes)) {
+        const std::string answer = desk.ask(question, {field.answerMessageRow(), {}});
+        if (isKey(texts, answer, keys::yes)) {
             return Verdict::Right;
         }
-        if (isKey(texts, *answer, keys::no)) {
+        if (isKey(texts, answer, keys::no)) {
             desk.clearRow(field.inputRow());
             desk.clearRow(field.questionRow());
             return Verdict::Wrong;

@@ -72,15 +72,14 @@ std::optional<int> askLastPlace(Run& run, int first) {
     Desk& desk = run.desk;
     for (;;) {
         desk.clearRow(lastPlaceRow);
-        const std::string answer = desk.ask(run.texts()[text::PromptToRank]);
+        const std::string answer = desk.ask(run.texts()[text::PromptToRank], {refusalRow, {}});
         if (answer == "0") {
             return std::nullopt;
         }
         if (const auto last = valueInRange(answer, first, run.tables.players())) {
             return last;
         }
-        desk.clearRow(refusalRow);
-        desk.show(run.texts()[text::InvalidInput]);
+        desk.refuseAnswer(run.texts()[text::InvalidInput], {refusalRow, {}});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "store/dialogue/desk.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -57,15 +58,42 @@ std::string Desk::textOrNothing(TextId id) {
     return installed != nullptr ? (*installed)[id] : std::string();
 }
 
-void Desk::showLine(std::string_view text) {
+void Desk::show(std::string_view text) {
     console_.write(text);
-    console_.write("\n");
+    for (const char c : text) {
+        if (c == '\n' ? cursor_.newLine() : cursor_.makeRoom()) {
+            ++scrolls_;
+        }
+        if (c != '\n') {
+            cursor_.advance();
+        }
+    }
+}
+
+void Desk::showLine(std::string_view text) {
+    show(text);
+    show("\n");
+}
+
+void Desk::clear() {
+    console_.clear();
+    cursor_.moveTo(1, 1);
+    refusalRow_.reset();
+}
+
+void Desk::moveTo(int row, int column) {
+    console_.moveTo(row, column);
+    cursor_.moveTo(row, column);
+}
+
+void Desk::clearFrom(int row, int column) {
+    moveTo(row, column);
+    show(std::string(static_cast<std::size_t>(Console::columns - cursor_.column() + 1), ' '));
+    moveTo(row, column);
 }
 
 void Desk::clearRow(int row) {
-    console_.moveTo(row, 1);
-    console_.write(std::string(78, ' '));
-    console_.moveTo(row, 1);
+    clearFrom(row, 1);
 }
 
 void Desk::showTitleLines(const TitleLines& lines) {
@@ -74,28 +102,102 @@ void Desk::showTitleLines(const TitleLines& lines) {
     showLine();
 }
 
-// Decoded before the controls go, since a key's sequence is counted in characters: on the
-// raw bytes, a key held with Alt (ESC and a two-byte letter such as é) would lose half its
-// letter and leave a byte that forms no character, for which the line would be refused.
-Desk::Reading Desk::readLineOnce() {
-    const auto raw = console_.readLine();
+// The terminal echoes what is typed; its cursor is followed, rows scrolled away included, so
+// that the answer's place is known on the screen as it now stands.
+void Desk::echo(std::string_view typed) {
+    for (std::size_t shown = echoOf(typed).size(); shown > 0; --shown) {
+        if (cursor_.makeRoom()) {
+            ++scrolls_;
+        }
+        cursor_.advance();
+    }
+}
+
+std::string Desk::readAnswer(int row, int column, int scrollsBefore) {
+    auto raw = console_.readLine();
     if (!raw) {
         throw EndOfInput();
     }
-    if (const auto line = codePageFromUtf8(*raw)) {
-        return {withoutControls(*line), {}};
+    echo(*raw);
+    int lastRow = cursor_.row();
+    if (cursor_.newLine()) {
+        ++scrolls_;
+        --lastRow;
     }
-    return {std::nullopt, refusalOf(*firstUnstorable(*raw))};
+    answer_ = {std::max(1, row - (scrolls_ - scrollsBefore)), column, std::max(1, lastRow), cursor_.row(),
+               cursor_.column()};
+    return *std::move(raw);
 }
 
-std::string Desk::typedLine() {
-    for (;;) {
-        Reading reading = readLineOnce();
-        if (reading.line) {
-            return *std::move(reading.line);
-        }
-        showLine(reading.refusal);
+// Decoded before the controls go, since a key's sequence is counted in characters: on the
+// raw bytes, a key held with Alt (ESC and a two-byte letter such as é) would lose half its
+// letter and leave a byte that forms no character, for which the line would be refused.
+Desk::Judged Desk::judged(const std::string& raw, Taking taking) {
+    const auto decoded = codePageFromUtf8(raw);
+    if (!decoded) {
+        return {std::nullopt, refusalOf(*firstUnstorable(raw))};
     }
+    std::string line = withoutControls(*decoded);
+    switch (taking) {
+        case Taking::Item:
+            if (auto item = typedItem(line)) {
+                return {std::move(item), {}};
+            }
+            return {std::nullopt, textOrNothing(text::RetypeWithoutComma)};
+        case Taking::WholeLine:
+            return {trimmedLine(line), {}};
+        case Taking::AsTyped:
+            break;
+    }
+    return {std::move(line), {}};
+}
+
+std::string Desk::read(std::string_view prompt, Taking taking, const Retyping& retyping) {
+    int row = cursor_.row();
+    const int column = cursor_.column();
+    for (;;) {
+        const int scrollsBefore = scrolls_;
+        show(prompt);
+        Judged taken = judged(readAnswer(row, column, scrollsBefore), taking);
+        if (taken.line) {
+            withdrawRefusal(retyping);
+            return *std::move(taken.line);
+        }
+        refuseAnswer(taken.refusal, retyping);
+        row = answer_.row;
+    }
+}
+
+void Desk::refuseAnswer(std::string_view message, const Retyping& retyping) {
+    const Answer refused = answer_;
+    withdrawRefusal(retyping);
+    clearFrom(refused.row, refused.column);
+    for (int row = refused.row + 1; row <= refused.lastRow; ++row) {
+        clearRow(row);
+        if (retyping.redraw) {
+            retyping.redraw(row);
+        }
+    }
+    if (!message.empty()) {
+        const int row = retyping.messageRow.value_or(std::min(refused.row + 1, Console::rows));
+        clearRow(row);
+        show(message);
+        refusalRow_ = row;
+    }
+    moveTo(refused.row, refused.column);
+}
+
+// Once a line is taken the request to type it again has done its work.
+void Desk::withdrawRefusal(const Retyping& retyping) {
+    if (!refusalRow_) {
+        return;
+    }
+    clearRow(*refusalRow_);
+    if (retyping.redraw) {
+        retyping.redraw(*refusalRow_);
+    }
+    refusalRow_.reset();
+    moveTo(answer_.nextRow, answer_.nextColumn);
 }
 
 // Without the texts, what is in the way is still named.
@@ -110,56 +212,20 @@ std::string Desk::refusalOf(const Unstorable& unstorable) {
                                " " + named + " ");
 }
 
-std::string Desk::ask(std::string_view prompt) {
-    for (;;) {
-        show(prompt);
-        if (auto item = typedItem(typedLine())) {
-            return *std::move(item);
-        }
-        showLine(textOrNothing(text::RetypeWithoutComma));
-    }
+std::string Desk::ask(std::string_view prompt, const Retyping& retyping) {
+    return read(prompt, Taking::Item, retyping);
 }
 
-std::optional<std::string> Desk::askOnce(std::string_view prompt, std::optional<int> messageRow) {
-    show(prompt);
-    const Reading reading = readLineOnce();
-    if (!reading.line) {
-        return refusedOn(messageRow, reading.refusal);
-    }
-    if (auto item = typedItem(*reading.line)) {
-        return item;
-    }
-    return refusedOn(messageRow, textOrNothing(text::RetypeWithoutComma));
-}
-
-std::string Desk::askWholeLine(std::string_view prompt) {
-    return trimmedLine(askLineAsTyped(prompt));
-}
-
-std::optional<std::string> Desk::askWholeLineOnce(std::string_view prompt, int messageRow) {
-    show(prompt);
-    const Reading reading = readLineOnce();
-    if (!reading.line) {
-        return refusedOn(messageRow, reading.refusal);
-    }
-    return trimmedLine(*reading.line);
-}
-
-std::optional<std::string> Desk::refusedOn(std::optional<int> row, std::string_view message) {
-    if (row) {
-        clearRow(*row);
-    }
-    show(message);
-    return std::nullopt;
+std::string Desk::askWholeLine(std::string_view prompt, const Retyping& retyping) {
+    return read(prompt, Taking::WholeLine, retyping);
 }
 
 std::string Desk::askLineAsTyped(std::string_view prompt) {
-    show(prompt);
-    return typedLine();
+    return read(prompt, Taking::AsTyped, {});
 }
 
 void Desk::waitForEnter() {
-    (void)typedLine();
+    (void)read({}, Taking::AsTyped, {});
 }
 
 }  // namespace swiss

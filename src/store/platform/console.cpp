@@ -74,37 +74,87 @@ std::optional<std::string> TerminalConsole::readLine() {
     }
 }
 
+void ScreenCursor::moveTo(int row, int column) {
+    row_ = std::clamp(row, 1, Console::rows);
+    column_ = std::clamp(column, 1, Console::columns);
+    wrapPending_ = false;
+}
+
+bool ScreenCursor::makeRoom() {
+    return wrapPending_ && newLine();
+}
+
+void ScreenCursor::advance() {
+    if (column_ == Console::columns) {
+        wrapPending_ = true;
+    } else {
+        ++column_;
+    }
+}
+
+bool ScreenCursor::newLine() {
+    wrapPending_ = false;
+    column_ = 1;
+    if (row_ < Console::rows) {
+        ++row_;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+bool isControl(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20U || code == 0x7FU;
+}
+
+}  // namespace
+
+std::string echoOf(std::string_view typed) {
+    std::string shown;
+    while (!typed.empty()) {
+        std::size_t length = 1;
+        while (length < typed.size() && continues(typed[length])) {
+            ++length;
+        }
+        const std::string_view character = typed.substr(0, length);
+        typed.remove_prefix(length);
+        if (isControl(character.front())) {
+            shown += '^';
+            shown += static_cast<char>(character.front() ^ 0x40);
+            continue;
+        }
+        const auto stored = codePageFromUtf8(character);
+        shown += stored && stored->size() == 1 ? *stored : std::string("?");
+    }
+    return shown;
+}
+
 ScreenConsole::ScreenConsole(std::vector<std::string> typed) : typed_(typed.begin(), typed.end()) {
     for (auto& r : grid_) {
         r.assign(columns, ' ');
     }
 }
 
-void ScreenConsole::newLine() {
-    wrapPending_ = false;
-    column_ = 1;
-    if (row_ < rows) {
-        ++row_;
-        return;
-    }
+void ScreenConsole::scroll() {
     std::rotate(grid_.begin(), grid_.begin() + 1, grid_.end());
     grid_.back().assign(columns, ' ');
 }
 
 void ScreenConsole::put(char c) {
+    if (c == '\n' ? cursor_.newLine() : cursor_.makeRoom()) {
+        scroll();
+    }
     if (c == '\n') {
-        newLine();
         return;
     }
-    if (wrapPending_) {
-        newLine();
-    }
-    grid_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] = c;
-    if (column_ == columns) {
-        wrapPending_ = true;
-    } else {
-        ++column_;
-    }
+    grid_[static_cast<std::size_t>(cursor_.row() - 1)][static_cast<std::size_t>(cursor_.column() - 1)] = c;
+    cursor_.advance();
 }
 
 void ScreenConsole::write(std::string_view text) {
@@ -118,15 +168,11 @@ void ScreenConsole::clear() {
     for (auto& r : grid_) {
         r.assign(columns, ' ');
     }
-    row_ = 1;
-    column_ = 1;
-    wrapPending_ = false;
+    cursor_.moveTo(1, 1);
 }
 
 void ScreenConsole::moveTo(int row, int column) {
-    row_ = row < 1 ? 1 : (row > rows ? rows : row);
-    column_ = column < 1 ? 1 : (column > columns ? columns : column);
-    wrapPending_ = false;
+    cursor_.moveTo(row, column);
 }
 
 std::optional<std::string> ScreenConsole::readLine() {
@@ -136,9 +182,8 @@ std::optional<std::string> ScreenConsole::readLine() {
     }
     std::string line = std::move(typed_.front());
     typed_.pop_front();
-    const auto shown = codePageFromUtf8(line);
-    write(shown ? *shown : line);
-    newLine();
+    write(echoOf(line));
+    put('\n');
     return line;
 }
 

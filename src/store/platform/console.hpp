@@ -29,6 +29,32 @@ public:
     virtual std::optional<std::string> readLine() = 0;
 };
 
+// Where the next character goes on the director's screen: text past column 80 wraps, and a
+// new line below row 24 scrolls the screen up a row.
+class ScreenCursor {
+public:
+    [[nodiscard]] int row() const { return row_; }
+    [[nodiscard]] int column() const { return column_; }
+    // Rows and columns beyond the screen are taken as its edge.
+    void moveTo(int row, int column);
+    // Before a character is written at the cursor; true when the screen scrolled for it.
+    bool makeRoom();
+    // Past the character just written.
+    void advance();
+    // True when the screen scrolled.
+    bool newLine();
+
+private:
+    int row_ = 1;
+    int column_ = 1;
+    bool wrapPending_ = false;
+};
+
+// What a terminal shows of a typed line as the director types it: a character of the code
+// page as itself, any other character as "?", and a control character as a caret and its
+// letter (ESC as ^[).
+std::string echoOf(std::string_view typed);
+
 // The real terminal: ANSI sequences out, the terminal's own line editing in. Input is read
 // byte by byte so that nothing meant for the next program is taken from a pipe.
 class TerminalConsole final : public Console {
@@ -71,17 +97,15 @@ public:
     // Every screen seen so far, each as `screen()` showed it just before it was cleared or
     // before a line was read; the last entry is the screen at the moment of the call.
     [[nodiscard]] std::string transcript() const;
-    [[nodiscard]] int cursorRow() const { return row_; }
+    [[nodiscard]] int cursorRow() const { return cursor_.row(); }
 
 private:
     void put(char c);
-    void newLine();
+    void scroll();
     void snapshot();
 
     std::array<std::string, rows> grid_;
-    int row_ = 1;
-    int column_ = 1;
-    bool wrapPending_ = false;
+    ScreenCursor cursor_;
     std::deque<std::string> typed_;
     std::vector<std::string> seen_;
 };

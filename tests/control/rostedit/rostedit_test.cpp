@@ -154,8 +154,8 @@ TEST(RostEditStatus, TheMainScreenIsClearedOnlyAfterAnAction) {
 
 // While the status is asked and a removal confirmed, the chosen player's lines stand in
 // sight: below the answer where they end above the question, on a fresh main screen where
-// refused numbers would push them under it. Lines typed again at the questions below them
-// are asked for in place and scroll nothing away.
+// numbers out of range would push them under it. A line typed again is asked for in place,
+// at the number as at the questions below the player, and scrolls nothing away.
 TEST(RostEditStatus, TheChosenPlayerStaysInSightUntilTheActionEnds) {
     struct Case {
         std::vector<std::string> typed;
@@ -164,8 +164,9 @@ TEST(RostEditStatus, TheChosenPlayerStaysInSightUntilTheActionEnds) {
     };
     const std::vector<Case> cases = {
         {{"2", "T", "0"}, 2, 10},
-        {{"a,b", "a,b", "a,b", "2", "T", "0"}, 2, 16},  // still fits under the lines typed again
-        {{"a,b", "a,b", "a,b", "a,b", "2", "T", "0"}, 2, 10},
+        {{"a,b", "a,b", "a,b", "2", "T", "0"}, 2, 10},
+        {{"a,b", "\xd0\x96", "11", "a,b", "2", "T", "0"}, 2, 10},
+        {{std::string(100, '1'), std::string(100, ',') + "1", "2", "T", "0"}, 2, 10},
         {{"11", "2", "T", "0"}, 2, 10},
         {{"-1", "11", "2", "T", "0"}, 2, 10},
         {{"2", "a,b", "\xd0\x96", "a,b", "x", "T", "0"}, 2, 10},
