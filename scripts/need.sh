@@ -46,7 +46,7 @@ leave_to_checkout_owner() {
     [ "$uid" -ne 0 ] || return 0
     local owner
     owner=$(getent passwd "$uid" | cut -d: -f1) || true
-    echo "This checkout belongs to ${owner:-user $uid}, so the rest is theirs: type $0 again as ${owner:-that user}."
+    echo "This checkout is ${owner:-user $uid}'s, and so is the rest: type $0 again as ${owner:-that user}."
     exit 0
 }
 
