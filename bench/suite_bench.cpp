@@ -9,6 +9,7 @@
 
 #include "engines/trial/director.hpp"
 #include "engines/trial/round_check.hpp"
+#include "engines/trial/scratch.hpp"
 #include "round_times.hpp"
 
 namespace swiss::bench {
@@ -18,18 +19,12 @@ namespace fs = std::filesystem;
 using engines::trial::checkPairedRound;
 using engines::trial::DialogueSystem;
 using engines::trial::Director;
+using engines::trial::scratchFolder;
 using engines::trial::seededEntrants;
 using engines::trial::SeededRandom;
 using engines::trial::SuiteRun;
 
 constexpr std::uint64_t seed = 1;
-
-// In memory where the machine has it, so that the disk's flushing is left out of the times.
-fs::path scratch(const std::string& name) {
-    const fs::path memory = "/dev/shm";
-    const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
-    return base / ("swiss-bench-" + name + "-" + std::to_string(::getpid()));
-}
 
 // What a whole tournament cost, step by step.
 struct Played {
@@ -52,7 +47,7 @@ SuiteRun measured(Director& director, const std::string& keys, Played& played,
 }
 
 Director enterField(const Tournament& field, const std::string& name, Played& played) {
-    Director director(SWISS_PROGRAMS, scratch(name));
+    Director director(SWISS_PROGRAMS, scratchFolder("swiss-bench-" + name + "-" + std::to_string(::getpid())));
     // A round that takes longer than this counts as not paired.
     constexpr unsigned longestChain = 120;
     director.limitEachRun(longestChain);

@@ -11,10 +11,9 @@ need_packages() {
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            # The command for root alone: root running the script itself would leave the
-            # build in the user's checkout owned by root.
+            # What root has to type, and no more: the rest is this user's.
             echo "Missing Debian packages: ${missing[*]}." >&2
-            echo "Install them as root (or install sudo), then type ./${0##*/} again:" >&2
+            echo "Install them as root (or install sudo), then type $0 again:" >&2
             echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
@@ -36,19 +35,26 @@ need_packages() {
 }
 
 # Root building in a user's checkout would leave files there that the user cannot write,
-# and every later build of that user would fail on them: what only root can do is done by
-# now, so the rest is done as the checkout's owner.
-# as_checkout_owner FOLDER COMMAND...
-as_checkout_owner() {
-    local folder=$1
-    shift
+# and would run the user's build and programs with root's rights and on root's terminal:
+# what only root can do is done by now, and the rest is the owner's, in a login of their own.
+# The folder's real owner counts, wherever a link to it lies.
+# leave_to_checkout_owner FOLDER
+leave_to_checkout_owner() {
     [ "$(id -u)" -eq 0 ] || return 0
-    local uid gid
-    uid=$(stat -c %u "$folder")
-    gid=$(stat -c %g "$folder")
+    local uid
+    uid=$(stat -c %u -- "$(readlink -f -- "$1")")
     [ "$uid" -ne 0 ] || return 0
-    local home
-    home=$(getent passwd "$uid" | cut -d: -f6) || true
-    echo "This checkout belongs to $(stat -c %U "$folder"); the rest runs as that user." >&2
-    exec setpriv --reuid="$uid" --regid="$gid" --clear-groups env HOME="${home:-/tmp}" "$@"
+    local owner
+    owner=$(getent passwd "$uid" | cut -d: -f1) || true
+    echo "This checkout is ${owner:-user $uid}'s, and so is the rest: type $0 again as ${owner:-that user}."
+    exit 0
+}
+
+# The lock that every program of a chain holds on its folder, taken here for the rest of the
+# script and everything it starts; false while someone else holds it.
+# hold_folder FOLDER
+hold_folder() {
+    mkdir -p "$1"
+    exec {held_folder}<"$1"
+    flock -n "$held_folder"
 }

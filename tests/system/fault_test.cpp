@@ -20,9 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "engines/trial/scratch.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
+using swiss::engines::trial::scratchFolder;
 
 // Under the sanitizers a kill adds nothing they could watch: the killed program runs no
 // further code, and the recovery after it runs again in every failed write's next start.
@@ -329,14 +332,6 @@ std::string differences(const Files& found, const std::vector<Files>& states) {
     return text;
 }
 
-// Every run flushes each file it writes; in memory that costs nothing, and the test is about
-// what a crash leaves, not about the disk.
-fs::path scratch() {
-    std::error_code error;
-    const fs::path memory = "/dev/shm";
-    return fs::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0 ? memory : fs::temp_directory_path();
-}
-
 // The operations of a start that recovers a crashed commit, up to the removal of its
 // journal: where a second crash could cut the recovery short.
 long recoveryOperations(const Bench& bench, const Files& crashed) {
@@ -413,9 +408,9 @@ std::size_t expectStaleJournalToBeIgnored(const Bench& bench, const Files& crash
 class FaultTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        bench.root = scratch() / ("swiss-faults-" + std::to_string(::getpid()));
+        // In memory where it can be: the test is about what a crash leaves, not about the disk.
+        bench.root = scratchFolder("swiss-faults-" + std::to_string(::getpid()));
         bench.folder = bench.root / "tournament";
-        fs::remove_all(bench.root);
         fs::create_directories(bench.folder);
     }
     void TearDown() override { fs::remove_all(bench.root); }

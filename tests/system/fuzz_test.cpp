@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "engines/trial/scratch.hpp"
 #include "engines/trial/seeded_random.hpp"
 #include "every_program.hpp"
 #include "installation/setup/setup.hpp"
@@ -41,6 +42,7 @@ namespace swiss::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using engines::trial::scratchFolder;
 using engines::trial::SeededRandom;
 using FileSet = std::map<std::string, std::string>;
 
@@ -482,13 +484,7 @@ public:
 private:
     static fs::path freshRoot() {
         static int counter = 0;
-        const fs::path memory = "/dev/shm";
-        std::error_code error;
-        const fs::path base = fs::is_directory(memory, error) ? memory : fs::temp_directory_path();
-        fs::path folder = base / ("swiss-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        return folder;
+        return scratchFolder("swiss-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     }
 };
 

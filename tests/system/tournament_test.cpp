@@ -10,6 +10,7 @@
 
 #include "engines/trial/director.hpp"
 #include "engines/trial/round_check.hpp"
+#include "engines/trial/scratch.hpp"
 #include "store/records/player_files.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ using swiss::engines::trial::checkPairedRound;
 using swiss::engines::trial::DialogueSystem;
 using swiss::engines::trial::Director;
 using swiss::engines::trial::Entrant;
+using swiss::engines::trial::scratchFolder;
 using swiss::engines::trial::seededEntrants;
 using swiss::engines::trial::SeededRandom;
 
@@ -228,8 +230,7 @@ TEST_P(WholeTournament, IsPlayedFromSetUpToWipeAtTheKeyboard) {
 class LargestTournament : public ::testing::TestWithParam<SystemCase> {
 protected:
     void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-                      ("swiss-largest-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
+    fs::path folder = scratchFolder("swiss-largest-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
 };
 
 TEST_P(LargestTournament, RunsToTheEndUnderEachSystem) {
