@@ -259,6 +259,23 @@ TEST_F(SpoolPrinterTest, APipeWhoseReaderGoesAwayIsAPrinterFault) {
     reader.join();
 }
 
+// A reader that holds the pipe and takes nothing, as a print command that hangs: the list
+// cannot be known to be printed, and the program must not wait for ever.
+TEST_F(SpoolPrinterTest, APipeWhoseReaderTakesNothingIsAPrinterFault) {
+    makePipe();
+    std::atomic<bool> failed{false};
+    std::thread reader([this, &failed] {
+        const int fd = ::open(spool().c_str(), O_RDONLY);
+        while (!failed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ::close(fd);
+    });
+    EXPECT_EQ(failureOf("list\f"), ErrorCode::PrinterFault);
+    failed = true;
+    reader.join();
+}
+
 TEST_F(SpoolPrinterTest, APipeWithAReaderTakesTheWholeList) {
     makePipe();
     std::string received;

@@ -299,7 +299,6 @@ void SpoolPrinter::spool(int fd, std::string_view bytes) {
 }
 
 void SpoolPrinter::print(int fd, std::string_view bytes) {
-    (void)startsNewSheet();
     try {
         const BrokenPipeHeld held;
         const bool pipe = isPipe(fd);
