@@ -298,9 +298,12 @@ TEST_F(SpoolPrinterTest, APipeWithAReaderTakesTheWholeList) {
 
 // The usual way to hand a pipe to a print command: a loop that starts a reader for each
 // stream, `while :; do cat LPT1 >> out; done`. A reader that has seen the end of one list
-// takes a moment to go; the next list must wait for its successor, not vanish with it.
+// takes a moment to go, here longer than the director takes to choose the next list: that
+// list must wait in the pipe for the next reader, not vanish with the one going.
 class LoopOfReaders {
 public:
+    static constexpr std::chrono::milliseconds lingering{150};
+
     explicit LoopOfReaders(fs::path pipe) : pipe_(std::move(pipe)), loop_([this] { run(); }) {}
     LoopOfReaders(const LoopOfReaders&) = delete;
     LoopOfReaders& operator=(const LoopOfReaders&) = delete;
@@ -333,7 +336,7 @@ private:
             for (ssize_t got = 0; (got = ::read(fd, chunk.data(), chunk.size())) > 0;) {
                 stream.append(chunk.data(), static_cast<std::size_t>(got));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(lingering);
             ::close(fd);
             if (!stream.empty()) {
                 streams_.push_back(stream);
@@ -370,6 +373,8 @@ TEST_F(SpoolPrinterTest, APipeReadByALoopOfReadersGetsEachListWholeAsOneStream) 
                       }),
                       std::nullopt);
             sent.push_back(whole);
+            // The director chooses the next list; the reader has seen this one end meanwhile.
+            std::this_thread::sleep_for(LoopOfReaders::lingering / 2);
         }
         got = readers.finish();
     }
