@@ -220,7 +220,10 @@ TEST_F(SpoolPrinterTest, AListAfterOneCutShortStartsOnASheetOfItsOwn) {
                       printer.send(page);
                   }),
                   std::nullopt);
-        EXPECT_EQ(contentOf(spool()), c.before.value_or("") + (c.formFeed ? "\f" : "") + page + page) << head;
+        std::string expected = c.before.value_or("");
+        expected += c.formFeed ? "\f" : "";
+        expected += page + page;
+        EXPECT_EQ(contentOf(spool()), expected) << head;
         // A send outside a list is one: it follows a whole page.
         EXPECT_EQ(failureOf("report\r\n"), std::nullopt);
         EXPECT_EQ(failureOf("after it\r\n"), std::nullopt);

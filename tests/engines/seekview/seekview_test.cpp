@@ -111,6 +111,7 @@ TEST(SeekView, EveryRowOfASideShowsItsRatingUnderTheHeading) {
     }
     const std::vector<std::string> names = {"", "Ann Ames", "Bob Bell", "Cat Cole", "Dan Dorn", "Eve Eck", "Fay Fox"};
     std::vector<std::string> padded;
+    padded.reserve(names.size());
     for (const std::string& name : names) {
         padded.push_back(name + std::string(20 - name.size(), ' '));
     }
