@@ -16,8 +16,6 @@ constexpr std::size_t longTextWidth = 50;
 constexpr std::size_t numberWidth = 3;
 constexpr std::size_t scoreWidth = 4;
 constexpr int blankScore = 15;
-constexpr int whiteFloaterGap = 11;
-constexpr int blackFloaterGap = 16;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void GroupListing::beforeSearch(const seeker::GroupView& view) {
     heading(view);
     sideHeading(text::HeadingWhiteSide, text::HeadingWhiteAverage);
     if (view.whiteFloaters > 0) {
-        floaterBlock(view, 1, view.whiteFloaters, whiteFloaterGap);
+        floaterBlock(view, 1, view.whiteFloaters);
     }
     if (group.whites > 0) {
         seekerBlock(view, group.whiteBegin(), group.whiteEnd());
@@ -34,7 +32,7 @@ void GroupListing::beforeSearch(const seeker::GroupView& view) {
     print("");
     sideHeading(text::HeadingBlackSide, text::HeadingBlackAverage);
     if (view.blackFloaters > 0) {
-        floaterBlock(view, view.whiteFloaters + 1, group.floaters, blackFloaterGap);
+        floaterBlock(view, view.whiteFloaters + 1, group.floaters);
     }
     if (group.blacks <= 0) {
         return;
@@ -65,10 +63,13 @@ void GroupListing::sideHeading(TextId side, TextId average) {
     print(blanks(24) + texts_[text::HeadingSeeksOwnScore] + blanks(5) + texts_[average]);
 }
 
-void GroupListing::floaterBlock(const seeker::GroupView& view, int first, int last, int gap) {
+// A floater's rating stands where a seeker's does, under the side's heading, whichever
+// floater list he came from: his score field is left blank.
+void GroupListing::floaterBlock(const seeker::GroupView& view, int first, int last) {
     print(texts_[text::HeadingFloaters]);
     for (int i = first; i <= std::min(last, view.group.size()); ++i) {
-        print(playerStart(view, i) + blanks(gap) + numberItem(view.field[view.group.player(i)].opponentsRating));
+        print(playerStart(view, i) + " " + blanks(blankScore) +
+              numberItem(view.field[view.group.player(i)].opponentsRating));
     }
 }
 

@@ -24,7 +24,7 @@ public:
 private:
     void heading(const seeker::GroupView& view);
     void sideHeading(TextId side, TextId average);
-    void floaterBlock(const seeker::GroupView& view, int first, int last, int gap);
+    void floaterBlock(const seeker::GroupView& view, int first, int last);
     void seekerBlock(const seeker::GroupView& view, int first, int last);
     [[nodiscard]] std::string playerStart(const seeker::GroupView& view, int position) const;
     [[nodiscard]] std::string scoreField(const seeker::GroupView& view, int position) const;

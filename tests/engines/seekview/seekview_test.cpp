@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "engines/seeker/score_group.hpp"
 #include "engines/seeker_fixture.hpp"
+#include "engines/seekview/group_listing.hpp"
 
 namespace swiss::engines {
 namespace {
@@ -83,6 +87,52 @@ TEST(SeekView, AnUpfloaterShowsHisOwnScore) {
     fixture.run(seekViewProgram(), {});
     const std::string& paper = fixture.printer.paper();
     EXPECT_NE(paper.find("  4 Di Dorn              Black    0 upfloater  1700 \r\n"), std::string::npos) << paper;
+}
+
+// Each side's floaters, from either floater list, and its seekers, upfloaters among them,
+// show the opponents' average rating in the one column that the side's heading names.
+TEST(SeekView, EveryRowOfASideShowsItsRatingUnderTheHeading) {
+    SeekerFixture fixture;
+    seeker::ScoreGroup group;
+    for (int player = 1; player <= 6; ++player) {
+        group.append(player);
+    }
+    group.floaters = 2;
+    group.whites = 2;
+    group.blacks = 2;
+    group.score = 4;
+    Field field(6);
+    std::vector<seeker::SeekerSide> enteredAs(7, seeker::SeekerSide::None);
+    for (int player = 1; player <= 6; ++player) {
+        field[player].opponentsRating = 1000 + 111 * player;
+        field[player].pairingScore = player == 3 ? 2 : 4;
+        enteredAs[static_cast<std::size_t>(player)] =
+            player % 2 == 1 ? seeker::SeekerSide::White : seeker::SeekerSide::Black;
+    }
+    const std::vector<std::string> names = {"", "Ann Ames", "Bob Bell", "Cat Cole", "Dan Dorn", "Eve Eck", "Fay Fox"};
+    std::vector<std::string> padded;
+    padded.reserve(names.size());
+    for (const std::string& name : names) {
+        padded.push_back(name + std::string(20 - name.size(), ' '));
+    }
+    const ScreenTexts texts = ScreenTexts::load(fixture.files());
+    GroupListing groups(fixture.printer, texts, padded);
+    groups.beforeSearch({group, field, 1, 1, enteredAs});
+
+    std::istringstream lines(fixture.printer.paper());
+    std::size_t column = std::string::npos;
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto heading = line.find("average rating"); heading != std::string::npos) {
+            column = heading;
+        } else if (line.starts_with("  ") && line.size() > 4 &&
+                   std::isdigit(static_cast<unsigned char>(line[2])) != 0) {
+            const std::string rating = std::to_string(1000 + 111 * (line[2] - '0'));
+            EXPECT_EQ(line.find(rating), column) << line;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 6) << fixture.printer.paper();
 }
 
 }  // namespace
