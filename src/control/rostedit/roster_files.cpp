@@ -14,12 +14,10 @@ std::optional<std::vector<PendingEntry>> readPendingEntries(const Slot& slot, co
     return readPendingList(slot, control.pendingEntries);
 }
 
-std::vector<MasterFile> readMasterFiles(const Slot& slot) {
+std::vector<MasterFile> readMasterFiles(const Slot& slot, int players) {
     std::vector<MasterFile> masters;
     for (const MasterRule& rule : masterRules()) {
-        if (slot.has(rule.layout.base)) {
-            masters.push_back({rule, readRecordFile(slot, rule.layout)});
-        }
+        masters.push_back({rule, readPlayerRecords(slot, rule.layout, players)});
     }
     return masters;
 }
@@ -27,8 +25,9 @@ std::vector<MasterFile> readMasterFiles(const Slot& slot) {
 std::vector<BoardFile> readBoardFiles(const Slot& slot, const ControlRecord& control) {
     std::vector<BoardFile> boards;
     for (const RecordLayout& layout : {pairsFile, scoresFile}) {
-        if (boardsToRenumber(layout, control) > 0 && slot.has(layout.base)) {
-            boards.push_back({layout, readRecordFile(slot, layout)});
+        const int count = boardsToRenumber(layout, control);
+        if (count > 0) {
+            boards.push_back({layout, readBoardFile(slot, layout, count)});
         }
     }
     return boards;
@@ -44,7 +43,11 @@ void putStatus(Commit& commit, const Slot& slot, const StatusFiles& files) {
 }  // namespace
 
 StatusFiles readStatusFiles(const Slot& slot) {
-    StatusFiles files{readControlRecord(slot), {}, readRecordFile(slot, historiesFile)};
+    StatusFiles files{readControlRecord(slot), {}, {historiesFile.length, historiesFile.filler}};
+    // Until a round is posted the histories hold no games, and a status letter creates the
+    // record it goes into; from then on every player has one.
+    const ControlRecord& control = files.control;
+    files.histories = readHistoryFile(slot, control.postedRounds > 0 ? control.playerCount : 0);
     files.flags = readColumn(slot, Column::Status, files.control.playerCount);
     return files;
 }
@@ -58,7 +61,7 @@ RosterFiles readRosterFiles(const Slot& slot) {
     if (control.postedRounds > 0) {
         files.colourTieBreak = readRealColumn(slot, Column::ColourTieBreak, control.playerCount);
     }
-    files.masters = readMasterFiles(slot);
+    files.masters = readMasterFiles(slot, control.playerCount);
     files.pending = readPendingEntries(slot, control);
     files.boards = readBoardFiles(slot, control);
     files.draft = storedResultDraft(slot);

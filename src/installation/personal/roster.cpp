@@ -60,13 +60,13 @@ Roster Roster::read(Slot slot) {
     Roster roster(slot);
     roster.control_ = readControlRecord(slot);
     const int n = roster.control_.playerCount;
-    roster.names_ = readRecordFile(slot, namesFile);
-    roster.titles_ = readRecordFile(slot, titlesFile);
-    roster.ratings_ = readRecordFile(slot, ratingsFile);
-    roster.nationalIds_ = readRecordFile(slot, nationalIdsFile);
-    roster.federations_ = readRecordFile(slot, federationsFile);
-    roster.fideIds_ = readRecordFile(slot, internationalIdsFile);
-    roster.birthDates_ = readRecordFile(slot, birthDatesFile);
+    roster.names_ = readPlayerRecords(slot, namesFile, n);
+    roster.titles_ = readPlayerRecords(slot, titlesFile, n);
+    roster.ratings_ = readPlayerRecords(slot, ratingsFile, n);
+    roster.nationalIds_ = readPlayerRecords(slot, nationalIdsFile, n);
+    roster.federations_ = readPlayerRecords(slot, federationsFile, n);
+    roster.fideIds_ = readPlayerRecords(slot, internationalIdsFile, n);
+    roster.birthDates_ = readPlayerRecords(slot, birthDatesFile, n);
     roster.histories_ = readRecordFile(slot, historiesFile);
     if (n > 0) {
         roster.clubCodes_ = readColumn(slot, Column::ClubCode, n);

@@ -269,7 +269,7 @@ Program runResults(Desk& desk) {
                 control,
                 titles,
                 readResultKeys(slot),
-                readRecordFile(slot, namesFile),
+                readPlayerRecords(slot, namesFile, control.playerCount),
                 RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,
                 {}};

@@ -85,7 +85,7 @@ void Editor::showMessage(const std::string& message) {
 
 Editor::After Editor::loadBoards() {
     const int stored = control_.boardsOf(roster_.round());
-    const RecordFile pairs = readRecordFile(slot_, pairsFile);
+    const RecordFile pairs = readBoardFile(slot_, pairsFile, stored);
     boards_.load(pairs.firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());
     if (stored <= 0) {
         showMessage(text(text::NoStoredPairing));

@@ -94,11 +94,11 @@ PlayerFiles readPlayerFiles(const Slot& slot, const ControlRecord& control) {
                       readRecordFile(slot, historiesFile),
                       std::nullopt,
                       storedResultDraft(slot)};
-    if (control.boardsOf(1) > 0 && slot.has(pairsFile.base)) {
-        files.pairs = readRecordFile(slot, pairsFile);
+    if (control.boardsOf(1) > 0) {
+        files.pairs = readBoardFile(slot, pairsFile, control.boardsOf(1));
     }
     for (const RecordLayout* layout : masterFiles) {
-        files.masters.emplace(layout->base, readRecordFile(slot, *layout));
+        files.masters.emplace(layout->base, readPlayerRecords(slot, *layout, count));
     }
     return files;
 }

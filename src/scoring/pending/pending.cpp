@@ -92,10 +92,11 @@ Program showList(Run& run) {
 }
 
 Program enterAndSave(Run& run, const ResultKeys& keys, RecordFile histories) {
+    RecordFile scores = readScoresToSettle(run.slot, run.control);
     if (enterResults(run.desk, run.titles, run.lines, keys, run.games) == EntryEnd::LeaveUnsaved) {
         return Program::MainDesk;
     }
-    auto settlement = settle(run.games, keys, std::move(histories), readRecordFile(run.slot, scoresFile), run.control);
+    auto settlement = settle(run.games, keys, std::move(histories), std::move(scores), run.control);
     if (!settlement) {
         return Program::MainDesk;
     }
@@ -122,7 +123,8 @@ Program runPending(Desk& desk, KeptState& kept) {
             slot,
             control,
             titles,
-            GameLines(desk.texts(), readPlayerRecords(slot, namesFile, players), readRecordFile(slot, titlesFile)),
+            GameLines(desk.texts(), readPlayerRecords(slot, namesFile, players),
+                      readPlayerRecords(slot, titlesFile, players)),
             kept.games};
     switch (control.outputDevice) {
         case OutputDevice::Printer:

@@ -34,14 +34,7 @@ std::vector<std::string> boardsOfRound(const Slot& slot, int count) {
         failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase),
                    "board count " + std::to_string(count) + " is out of range");
     }
-    if (count == 0) {
-        return {};
-    }
-    const RecordFile scores(scoresFile.length, scoresFile.filler, slot.readExisting(scoresFile.base));
-    if (scores.count() < count) {
-        failOnFile(ErrorCode::InputPastEnd, file, "holds fewer than " + std::to_string(count) + " boards");
-    }
-    return scores.firstRecords(count);
+    return readBoardFile(slot, scoresFile, count).firstRecords(count);
 }
 
 Program postRound(Desk& desk) {

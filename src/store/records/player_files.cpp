@@ -56,15 +56,7 @@ void GameHistory::setEntry(int round, const RoundEntry& entry) {
 }
 
 RecordFile readPlayerRecords(const Slot& slot, const RecordLayout& layout, int players) {
-    if (players <= 0) {
-        return readRecordFile(slot, layout);
-    }
-    RecordFile file(layout.length, layout.filler, slot.readExisting(layout.base));
-    if (file.count() < players) {
-        failOnFile(ErrorCode::InputPastEnd, slot.fileName(layout.base),
-                   "holds fewer than " + std::to_string(players) + " player records");
-    }
-    return file;
+    return readCountedFile(slot, layout, players, "player records");
 }
 
 RecordFile readHistoryFile(const Slot& slot, int players) {
