@@ -11,6 +11,7 @@
 
 #include "engines/seekpair/seekpair.hpp"
 #include "installation/results/results.hpp"
+#include "lists/clubroll/clubroll.hpp"
 #include "lists/crosstab/crosstab.hpp"
 #include "lists/pairprnt/pairprnt.hpp"
 #include "prepare/boardseq/boardseq.hpp"
@@ -155,6 +156,7 @@ const Reader results{"RESULTS", installation::resultsProgram, State::Paired};
 const Reader pairingList{"PAIRPRNT pairings", lists::pairPrntProgram, State::Paired, HandOver::Main};
 const Reader resultList{"PAIRPRNT results", lists::pairPrntProgram, State::Paired, HandOver::Second};
 const Reader crossTable{"CROSSTAB", lists::crossTabProgram, State::Paired};
+const Reader clubList{"CLUBROLL", lists::clubRollProgram, State::Paired, HandOver::None, {"1", "30"}};
 const Reader boardOrder{"BOARDSEQ", prepare::boardOrderProgram, State::Paired};
 const Reader handPairing{"HANDPAIR", prepare::handPairProgram, State::Paired, HandOver::None, {"8", "0"}};
 const Reader posting{"POSTRND", scoring::postRndProgram, State::ResultsIn};
@@ -172,7 +174,7 @@ const std::vector<Case> cases = {
     {"PLAYERS.TN1", standings},    {"PLAYERS.TN1", engine},      {"PLAYERS.TN1", posting},
     {"PLAYERS.TN1", pendingEntry}, {"NAMEN.TN1", results},       {"NAMEN.TN1", pairingList},
     {"FIDETIT.TN1", crossTable},   {"FIDELO.TN1", ratingSums},   {"HANGP.TN1", pendingEntry},
-    {"BASIS26.TN1", rebuild},
+    {"BASIS26.TN1", rebuild},      {"VEREIN.TN1", clubList},
 };
 
 TEST(CountedFiles, AFileWithFewerRecordsThanCountedEndsItsReaderNamingItAndChangesNothing) {

@@ -73,7 +73,7 @@ Roster Roster::read(Slot slot) {
         roster.status_ = readColumn(slot, Column::Status, n);
         roster.nationalRatings_ = readColumn(slot, Column::NationalRating, n);
     }
-    const RecordFile clubs = readRecordFile(slot, clubNamesFile);
+    const RecordFile clubs = readCountedFile(slot, clubNamesFile, roster.control_.clubCount, "club names");
     for (int c = 1; c <= roster.control_.clubCount; ++c) {
         roster.clubNames_.push_back(trimmedLine(clubs.record(c)));
     }

@@ -45,11 +45,11 @@ Participants Participants::read(const Slot& slot, const ControlRecord& control, 
     players.clubs_ = ClubNames::read(slot, control.clubCount);
     players.clubCodes_ = readColumn(slot, Column::ClubCode, players.count_);
     if (columns == Columns::RatingBody) {
-        players.birthDates_ = readRecordFile(slot, birthDatesFile);
-        players.nationalIds_ = readRecordFile(slot, nationalIdsFile);
-        players.internationalIds_ = readRecordFile(slot, internationalIdsFile);
-        players.federations_ = readRecordFile(slot, federationsFile);
-        players.internationalRatings_ = readRecordFile(slot, ratingsFile);
+        players.birthDates_ = readPlayerRecords(slot, birthDatesFile, players.count_);
+        players.nationalIds_ = readPlayerRecords(slot, nationalIdsFile, players.count_);
+        players.internationalIds_ = readPlayerRecords(slot, internationalIdsFile, players.count_);
+        players.federations_ = readPlayerRecords(slot, federationsFile, players.count_);
+        players.internationalRatings_ = readPlayerRecords(slot, ratingsFile, players.count_);
     }
     return players;
 }

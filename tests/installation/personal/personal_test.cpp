@@ -367,6 +367,7 @@ TEST_F(PersonalTest, ANewClubIsRefusedInThePlayersFormOnceThereAre512) {
     ControlRecord control = desk.control();
     control.clubCount = 512;
     desk.setControl(control);
+    desk.putFile("VEREIN.TN1", std::string(std::size_t{512} * 20, 'c'));
     run(newPlayers({{"Ann", "", "", "", "", "New Club", ""}}));
     EXPECT_TRUE(shown("No more than 512 clubs can be entered."));
     EXPECT_EQ(desk.file("BASIS0.TN1"), lines({0}));
