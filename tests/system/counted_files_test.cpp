@@ -145,6 +145,8 @@ struct Reader {
     HandOver job = HandOver::None;
     std::vector<std::string> typed = {"Q", "0", "", "zzz"};
     int tieBreaks = 0;  // 0: as the tournament has them
+    // The reader names the damage and goes on: the editor that makes a pairing anew.
+    bool goesOn = false;
 };
 
 struct Case {
@@ -158,7 +160,7 @@ const Reader resultList{"PAIRPRNT results", lists::pairPrntProgram, State::Paire
 const Reader crossTable{"CROSSTAB", lists::crossTabProgram, State::Paired};
 const Reader clubList{"CLUBROLL", lists::clubRollProgram, State::Paired, HandOver::None, {"1", "30"}};
 const Reader boardOrder{"BOARDSEQ", prepare::boardOrderProgram, State::Paired};
-const Reader handPairing{"HANDPAIR", prepare::handPairProgram, State::Paired, HandOver::None, {"8", "0"}};
+const Reader handPairing{"HANDPAIR", prepare::handPairProgram, State::Paired, HandOver::None, {"8", "0"}, 0, true};
 const Reader posting{"POSTRND", scoring::postRndProgram, State::ResultsIn};
 const Reader rebuild{"DERIVE", scoring::deriveProgram, State::Paired};
 const Reader pendingEntry{"PENDING", scoring::pendingProgram, State::PendingToEnter};
@@ -198,11 +200,34 @@ TEST(CountedFiles, AFileWithFewerRecordsThanCountedEndsItsReaderNamingItAndChang
                                      std::to_string(static_cast<int>(damage)) + ")";
             const Ending ending = desk.run(c.reader.entry(), c.reader.typed);
             const std::string error = (damage == Damage::Missing ? " 53 " : " 62 ") + std::string(c.file);
-            EXPECT_EQ(ending.exitStatus, 1) << what;
-            EXPECT_TRUE(showsError(desk, error)) << what << "\n" << desk.console.screen();
+            EXPECT_EQ(ending.exitStatus, c.reader.goesOn ? 0 : 1) << what;
+            // An editor that goes on shows it on its message row, which the next answer clears.
+            EXPECT_TRUE(c.reader.goesOn ? desk.console.transcript().find(error) != std::string::npos
+                                        : showsError(desk, error))
+                << what << "\n"
+                << desk.console.screen();
             EXPECT_EQ(changedFiles(before, desk.allFiles()), "") << what;
         }
     }
+}
+
+// A pairing that was discarded is no longer a round's boards: the new pairing replaces it, so
+// its damage must not stand in the way of the starting list.
+TEST(CountedFiles, ADamagedPairingThatWasDiscardedLetsRoundOneBePairedAnew) {
+    DeskFixture desk;
+    PostedTournament tournament = smallPostedTournament();
+    tournament.rounds.clear();
+    tournament.nextRound = {{1, 2}, {3, 4}, {6, 7}, {8, 0}};
+    Slot slot = desk.slot();
+    writeTournament(slot, tournament);
+    ControlRecord control = desk.control();
+    control.phase = Phase::Unpaired;
+    control.handOver = HandOver::Main;
+    desk.setControl(control);
+    desk.putFile("PAIRS.TN1", desk.file("PAIRS.TN1").substr(0, 22));
+    const Ending ending = desk.run(prepare::lineupProgram(), {});
+    EXPECT_EQ(ending.exitStatus, 0) << desk.console.screen();
+    EXPECT_EQ(ending.successor, Program::FirstRnd);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ std::vector<MasterFile> readMasterFiles(const Slot& slot, int players) {
 std::vector<BoardFile> readBoardFiles(const Slot& slot, const ControlRecord& control) {
     std::vector<BoardFile> boards;
     for (const RecordLayout& layout : {pairsFile, scoresFile}) {
-        const int count = boardsToRenumber(layout, control);
-        if (count > 0) {
-            boards.push_back({layout, readBoardFile(slot, layout, count)});
+        // Renumbering touches only the boards the file holds: a pairing already discarded or
+        // a round already posted may be short without harm, and a short live one stays as
+        // short for its readers to name.
+        if (boardsToRenumber(layout, control) > 0 && slot.has(layout.base)) {
+            boards.push_back({layout, readRecordFile(slot, layout)});
         }
     }
     return boards;

@@ -94,8 +94,10 @@ PlayerFiles readPlayerFiles(const Slot& slot, const ControlRecord& control) {
                       readRecordFile(slot, historiesFile),
                       std::nullopt,
                       storedResultDraft(slot)};
-    if (control.boardsOf(1) > 0) {
-        files.pairs = readBoardFile(slot, pairsFile, control.boardsOf(1));
+    // A discarded pairing follows its players so that pairing by hand can load it again; the
+    // new pairing replaces it, so a damaged one must not stand in its way.
+    if (control.boardsOf(1) > 0 && slot.has(pairsFile.base)) {
+        files.pairs = readRecordFile(slot, pairsFile);
     }
     for (const RecordLayout* layout : masterFiles) {
         files.masters.emplace(layout->base, readPlayerRecords(slot, *layout, count));
