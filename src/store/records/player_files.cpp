@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "store/platform/run_time_error.hpp"
 #include "store/records/sequential.hpp"
 #include "store/records/slot.hpp"
 #include "store/text/numbers.hpp"
