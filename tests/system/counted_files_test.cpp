@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "control/rostedit/rostedit.hpp"
 #include "engines/seekpair/seekpair.hpp"
+#include "installation/personal/personal.hpp"
 #include "installation/results/results.hpp"
 #include "lists/clubroll/clubroll.hpp"
 #include "lists/crosstab/crosstab.hpp"
@@ -167,6 +169,8 @@ const Reader pendingEntry{"PENDING", scoring::pendingProgram, State::PendingToEn
 const Reader standings{"STANDGEN", standings::standGenProgram, State::Paired, HandOver::Main};
 const Reader ratingSums{"STANDGEN by rating sums",     standings::standGenProgram, State::Paired, HandOver::Main, {},
                         TieBreakOrder::ratingSumSystem};
+const Reader playerEntry{"PERSONAL", installation::personalProgram, State::Paired, HandOver::None, {"1", "Late, Lea"}};
+const Reader withdrawal{"ROSTEDIT", control::rostEditProgram, State::Paired, HandOver::None, {"3", "W"}};
 const Reader engine{"SEEKPAIR", engines::seekPairProgram, State::Unpaired};
 
 const std::vector<Case> cases = {
@@ -176,7 +180,8 @@ const std::vector<Case> cases = {
     {"PLAYERS.TN1", standings},    {"PLAYERS.TN1", engine},      {"PLAYERS.TN1", posting},
     {"PLAYERS.TN1", pendingEntry}, {"NAMEN.TN1", results},       {"NAMEN.TN1", pairingList},
     {"FIDETIT.TN1", crossTable},   {"FIDELO.TN1", ratingSums},   {"HANGP.TN1", pendingEntry},
-    {"BASIS26.TN1", rebuild},      {"VEREIN.TN1", clubList},
+    {"BASIS26.TN1", rebuild},      {"VEREIN.TN1", clubList},     {"PLAYERS.TN1", playerEntry},
+    {"NAMEN.TN1", playerEntry},    {"PLAYERS.TN1", withdrawal},
 };
 
 TEST(CountedFiles, AFileWithFewerRecordsThanCountedEndsItsReaderNamingItAndChangesNothing) {

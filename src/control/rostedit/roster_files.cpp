@@ -46,10 +46,7 @@ void putStatus(Commit& commit, const Slot& slot, const StatusFiles& files) {
 
 StatusFiles readStatusFiles(const Slot& slot) {
     StatusFiles files{readControlRecord(slot), {}, {historiesFile.length, historiesFile.filler}};
-    // Until a round is posted the histories hold no games, and a status letter creates the
-    // record it goes into; from then on every player has one.
-    const ControlRecord& control = files.control;
-    files.histories = readHistoryFile(slot, control.postedRounds > 0 ? control.playerCount : 0);
+    files.histories = readEntryHistories(slot, files.control);
     files.flags = readColumn(slot, Column::Status, files.control.playerCount);
     return files;
 }

@@ -67,7 +67,7 @@ Roster Roster::read(Slot slot) {
     roster.federations_ = readPlayerRecords(slot, federationsFile, n);
     roster.fideIds_ = readPlayerRecords(slot, internationalIdsFile, n);
     roster.birthDates_ = readPlayerRecords(slot, birthDatesFile, n);
-    roster.histories_ = readRecordFile(slot, historiesFile);
+    roster.histories_ = readEntryHistories(slot, roster.control_);
     if (n > 0) {
         roster.clubCodes_ = readColumn(slot, Column::ClubCode, n);
         roster.status_ = readColumn(slot, Column::Status, n);

@@ -62,6 +62,10 @@ RecordFile readHistoryFile(const Slot& slot, int players) {
     return readPlayerRecords(slot, historiesFile, players);
 }
 
+RecordFile readEntryHistories(const Slot& slot, const ControlRecord& control) {
+    return readHistoryFile(slot, control.postedRounds > 0 ? control.playerCount : 0);
+}
+
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players) {
     const std::vector<std::string> records = file.firstRecords(players);
     return {records.begin(), records.end()};
