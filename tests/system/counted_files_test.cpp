@@ -15,13 +15,16 @@
 #include "installation/results/results.hpp"
 #include "lists/clubroll/clubroll.hpp"
 #include "lists/crosstab/crosstab.hpp"
+#include "lists/entrants/entrants.hpp"
 #include "lists/pairprnt/pairprnt.hpp"
+#include "lists/playcard/playcard.hpp"
 #include "prepare/boardseq/boardseq.hpp"
 #include "prepare/handpair/handpair.hpp"
 #include "prepare/lineup/lineup.hpp"
 #include "scoring/derive/derive.hpp"
 #include "scoring/pending/pending.hpp"
 #include "scoring/postrnd/postrnd.hpp"
+#include "scoring/resfix/resfix.hpp"
 #include "standings/standgen/standgen.hpp"
 #include "store/records/board_files.hpp"
 #include "support/desk_fixture.hpp"
@@ -171,6 +174,9 @@ const Reader ratingSums{"STANDGEN by rating sums",     standings::standGenProgra
                         TieBreakOrder::ratingSumSystem};
 const Reader playerEntry{"PERSONAL", installation::personalProgram, State::Paired, HandOver::None, {"1", "Late, Lea"}};
 const Reader withdrawal{"ROSTEDIT", control::rostEditProgram, State::Paired, HandOver::None, {"3", "W"}};
+const Reader participants{"ENTRANTS", lists::entrantsProgram, State::Paired, HandOver::None, {"4", "", "5"}};
+const Reader playerCard{"PLAYCARD", lists::playCardProgram, State::Paired, HandOver::None, {"4", "0"}};
+const Reader correction{"RESFIX", scoring::resFixProgram, State::Paired};
 const Reader engine{"SEEKPAIR", engines::seekPairProgram, State::Unpaired};
 
 const std::vector<Case> cases = {
@@ -181,7 +187,8 @@ const std::vector<Case> cases = {
     {"PLAYERS.TN1", pendingEntry}, {"NAMEN.TN1", results},       {"NAMEN.TN1", pairingList},
     {"FIDETIT.TN1", crossTable},   {"FIDELO.TN1", ratingSums},   {"HANGP.TN1", pendingEntry},
     {"BASIS26.TN1", rebuild},      {"VEREIN.TN1", clubList},     {"PLAYERS.TN1", playerEntry},
-    {"NAMEN.TN1", playerEntry},    {"PLAYERS.TN1", withdrawal},
+    {"NAMEN.TN1", playerEntry},    {"PLAYERS.TN1", withdrawal},  {"IDLAND.TN1", participants},
+    {"FDCODE.TN1", playerCard},    {"NAMEN.TN1", correction},
 };
 
 TEST(CountedFiles, AFileWithFewerRecordsThanCountedEndsItsReaderNamingItAndChangesNothing) {
