@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "store/dialogue/result_answers.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/board_files.hpp"
@@ -267,6 +271,45 @@ TEST(BoardRecord, ARoundIsReadAsFarAsTheControlRecordCountsItsBoards) {
     // Round 0 would be the phase and round 18 lies past the record: neither has boards.
     EXPECT_TRUE(readBoards(slot, pairsFile, control, 0).empty());
     EXPECT_TRUE(readBoards(slot, pairsFile, control, maxRounds + 1).empty());
+}
+
+// Boards past the end of the file would read as boards of no players, counted as played.
+TEST(BoardRecord, ABoardFileWithFewerBoardsThanCountedIsAnErrorNamingIt) {
+    testing::DeskFixture desk;
+    Slot slot = desk.slot();
+    ControlRecord control;
+    control.setBoards(1, 4);
+    const std::string fourBoards = BoardRecord{'N', 1, 2, "    "}.text() + BoardRecord{'N', 3, 4, "    "}.text() +
+                                   BoardRecord{'N', 5, 6, "    "}.text() + BoardRecord{'N', 7, 0, "    "}.text();
+    struct Case {
+        std::optional<std::string> content;  // nullopt: no file
+        ErrorCode error;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, ErrorCode::FileNotFound},
+        {"", ErrorCode::InputPastEnd},
+        {fourBoards.substr(0, 22), ErrorCode::InputPastEnd},
+        {fourBoards.substr(0, 43), ErrorCode::InputPastEnd},
+    };
+    for (const Case& c : cases) {
+        if (c.content) {
+            slot.replace(scoresFile.base, *c.content);
+        } else {
+            desk.files().remove("SCORES.TN1");
+        }
+        try {
+            (void)readBoards(slot, scoresFile, control, 1);
+            ADD_FAILURE() << c.content.value_or("no file") << ": the boards were taken";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), c.error);
+            EXPECT_EQ(error.file(), "SCORES.TN1");
+        }
+    }
+    // Without boards the file is not needed, and a file may hold more than the round.
+    desk.files().remove("SCORES.TN1");
+    EXPECT_TRUE(readBoards(slot, scoresFile, ControlRecord{}, 1).empty());
+    slot.replace(scoresFile.base, fourBoards + fourBoards);
+    EXPECT_EQ(readBoards(slot, scoresFile, control, 1).size(), 4U);
 }
 
 TEST(ColourTable, HasOneHundredNinetySixLinesInItsFileOrder) {

@@ -911,10 +911,10 @@ std::optional<std::string> damaged(const std::string& content, const Harm& harm,
     return std::nullopt;
 }
 
-// A file of records is made empty by opening it, so a missing one reads as records of
-// blanks; the screen texts are the installation's, and without them a program may go on
-// with empty texts; the wipe gives a slot without result keys the shipped ones. Every other
-// file is needed where it is read.
+// A file of records is not needed while nothing in it is counted (no boards, no players, no
+// clubs), and a missing one then reads as empty; the screen texts are the installation's, and
+// without them a program may go on with empty texts; the wipe gives a slot without result
+// keys the shipped ones. Every other file is needed where it is read.
 bool mayBeAbsent(Program program, const std::string& name) {
     static const std::set<std::string> recordFiles = {"NAMEN",   "FIDETIT", "FIDELO",  "IDCODE", "IDLAND", "FDCODE",
                                                       "BIRTHDT", "VEREIN",  "PLAYERS", "PAIRS",  "SCORES", "RNGFLE"};

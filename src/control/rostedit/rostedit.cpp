@@ -160,7 +160,7 @@ void removePlayer(Desk& desk, Slot& slot, int player) {
 
 void editPlayer(Desk& desk, Slot& slot, int player) {
     StatusFiles status = readStatusFiles(slot);
-    const std::string name = readRecordFile(slot, namesFile).record(player);
+    const std::string name = readPlayerRecords(slot, namesFile, status.control.playerCount).record(player);
     showPlayer(desk, name, status.flags[static_cast<std::size_t>(player - 1)] == withdrawnFlag);
     switch (askAction(desk)) {
         case Action::Remove:

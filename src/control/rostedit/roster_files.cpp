@@ -14,12 +14,10 @@ std::optional<std::vector<PendingEntry>> readPendingEntries(const Slot& slot, co
     return readPendingList(slot, control.pendingEntries);
 }
 
-std::vector<MasterFile> readMasterFiles(const Slot& slot) {
+std::vector<MasterFile> readMasterFiles(const Slot& slot, int players) {
     std::vector<MasterFile> masters;
     for (const MasterRule& rule : masterRules()) {
-        if (slot.has(rule.layout.base)) {
-            masters.push_back({rule, readRecordFile(slot, rule.layout)});
-        }
+        masters.push_back({rule, readPlayerRecords(slot, rule.layout, players)});
     }
     return masters;
 }
@@ -27,6 +25,9 @@ std::vector<MasterFile> readMasterFiles(const Slot& slot) {
 std::vector<BoardFile> readBoardFiles(const Slot& slot, const ControlRecord& control) {
     std::vector<BoardFile> boards;
     for (const RecordLayout& layout : {pairsFile, scoresFile}) {
+        // Renumbering touches only the boards the file holds: a pairing already discarded or
+        // a round already posted may be short without harm, and a short live one stays as
+        // short for its readers to name.
         if (boardsToRenumber(layout, control) > 0 && slot.has(layout.base)) {
             boards.push_back({layout, readRecordFile(slot, layout)});
         }
@@ -44,7 +45,8 @@ void putStatus(Commit& commit, const Slot& slot, const StatusFiles& files) {
 }  // namespace
 
 StatusFiles readStatusFiles(const Slot& slot) {
-    StatusFiles files{readControlRecord(slot), {}, readRecordFile(slot, historiesFile)};
+    StatusFiles files{readControlRecord(slot), {}, {historiesFile.length, historiesFile.filler}};
+    files.histories = readEntryHistories(slot, files.control);
     files.flags = readColumn(slot, Column::Status, files.control.playerCount);
     return files;
 }
@@ -58,7 +60,7 @@ RosterFiles readRosterFiles(const Slot& slot) {
     if (control.postedRounds > 0) {
         files.colourTieBreak = readRealColumn(slot, Column::ColourTieBreak, control.playerCount);
     }
-    files.masters = readMasterFiles(slot);
+    files.masters = readMasterFiles(slot, control.playerCount);
     files.pending = readPendingEntries(slot, control);
     files.boards = readBoardFiles(slot, control);
     files.draft = storedResultDraft(slot);

@@ -13,7 +13,7 @@ OpponentHistory::OpponentHistory(int playerCount, int rounds)
       table_((static_cast<std::size_t>(playerCount) + 1) * static_cast<std::size_t>(rounds_), 0) {}
 
 OpponentHistory OpponentHistory::read(const Slot& slot, int playerCount, int rounds) {
-    return of(readRecordFile(slot, historiesFile), playerCount, rounds);
+    return of(readHistoryFile(slot, playerCount), playerCount, rounds);
 }
 
 OpponentHistory OpponentHistory::of(const RecordFile& file, int playerCount, int rounds) {

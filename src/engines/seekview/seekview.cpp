@@ -12,7 +12,7 @@ namespace {
 constexpr ProgressLayout seekerProgress{};
 
 std::vector<std::string> namesOf(const Slot& slot, int players) {
-    const RecordFile file = readRecordFile(slot, namesFile);
+    const RecordFile file = readPlayerRecords(slot, namesFile, players);
     std::vector<std::string> names(1);
     for (int p = 1; p <= players; ++p) {
         names.push_back(file.record(p));

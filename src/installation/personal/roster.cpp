@@ -60,20 +60,20 @@ Roster Roster::read(Slot slot) {
     Roster roster(slot);
     roster.control_ = readControlRecord(slot);
     const int n = roster.control_.playerCount;
-    roster.names_ = readRecordFile(slot, namesFile);
-    roster.titles_ = readRecordFile(slot, titlesFile);
-    roster.ratings_ = readRecordFile(slot, ratingsFile);
-    roster.nationalIds_ = readRecordFile(slot, nationalIdsFile);
-    roster.federations_ = readRecordFile(slot, federationsFile);
-    roster.fideIds_ = readRecordFile(slot, internationalIdsFile);
-    roster.birthDates_ = readRecordFile(slot, birthDatesFile);
-    roster.histories_ = readRecordFile(slot, historiesFile);
+    roster.names_ = readPlayerRecords(slot, namesFile, n);
+    roster.titles_ = readPlayerRecords(slot, titlesFile, n);
+    roster.ratings_ = readPlayerRecords(slot, ratingsFile, n);
+    roster.nationalIds_ = readPlayerRecords(slot, nationalIdsFile, n);
+    roster.federations_ = readPlayerRecords(slot, federationsFile, n);
+    roster.fideIds_ = readPlayerRecords(slot, internationalIdsFile, n);
+    roster.birthDates_ = readPlayerRecords(slot, birthDatesFile, n);
+    roster.histories_ = readEntryHistories(slot, roster.control_);
     if (n > 0) {
         roster.clubCodes_ = readColumn(slot, Column::ClubCode, n);
         roster.status_ = readColumn(slot, Column::Status, n);
         roster.nationalRatings_ = readColumn(slot, Column::NationalRating, n);
     }
-    const RecordFile clubs = readRecordFile(slot, clubNamesFile);
+    const RecordFile clubs = readCountedFile(slot, clubNamesFile, roster.control_.clubCount, "club names");
     for (int c = 1; c <= roster.control_.clubCount; ++c) {
         roster.clubNames_.push_back(trimmedLine(clubs.record(c)));
     }

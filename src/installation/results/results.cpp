@@ -306,7 +306,7 @@ Program runResults(Desk& desk) {
                 control,
                 titles,
                 *keys,
-                readRecordFile(slot, namesFile),
+                readPlayerRecords(slot, namesFile, control.playerCount),
                 RoundSheet(round, readBoards(slot, open ? pairsFile : scoresFile, control, round)),
                 1,
                 {}};

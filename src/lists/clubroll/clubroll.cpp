@@ -60,6 +60,9 @@ Program printClubList(Desk& desk) {
     desk.showLine(titles[1]);
     desk.showLine();
     desk.showLine(desk.text(text::HeadingPrintClubList));
+    // Read before the dialogue stores its answers, so that a damaged file changes nothing.
+    const ClubNames names = ClubNames::read(slot, control.clubCount);
+    const std::vector<long> codes = readColumn(slot, Column::ClubCode, control.playerCount);
     const auto choice = askPrintParameters(desk, slot, {PrintList::ClubList, copiesLimit, dialogueRow});
     if (!choice) {
         return Program::MainDesk;
@@ -69,8 +72,6 @@ Program printClubList(Desk& desk) {
         desk.showLine(desk.text(text::NoClubsEntered));
         return Program::MainDesk;
     }
-    const ClubNames names = ClubNames::read(slot, control.clubCount);
-    const std::vector<long> codes = readColumn(slot, Column::ClubCode, control.playerCount);
     print(desk, titles, clubRoll(names, control.clubCount, codes), *choice);
     return Program::MainDesk;
 }

@@ -68,8 +68,8 @@ CrossTableData readCrossTable(const Slot& slot, const ScreenTexts& texts) {
             readColumn(slot, Column::DecidedScore, players),
             readColumn(slot, Column::PendingGames, players),
             readColumn(slot, Column::NationalRating, players),
-            readRecordFile(slot, namesFile),
-            readRecordFile(slot, titlesFile),
+            readPlayerRecords(slot, namesFile, players),
+            readPlayerRecords(slot, titlesFile, players),
             nextRoundColumns(nextRoundBoards(slot, control), players, CrossLetters::load(texts), control.byeColour)};
 }
 

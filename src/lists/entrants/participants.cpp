@@ -22,8 +22,8 @@ RecordFile emptyFile(const RecordLayout& layout) {
 
 Participants::Participants(const Slot& slot, int count)
     : count_(std::max(count, 0)),
-      names_(readRecordFile(slot, namesFile)),
-      titles_(readRecordFile(slot, titlesFile)),
+      names_(readPlayerRecords(slot, namesFile, count)),
+      titles_(readPlayerRecords(slot, titlesFile, count)),
       seats_(static_cast<std::size_t>(count_) + 1),
       birthDates_(emptyFile(birthDatesFile)),
       nationalIds_(emptyFile(nationalIdsFile)),
@@ -45,11 +45,11 @@ Participants Participants::read(const Slot& slot, const ControlRecord& control, 
     players.clubs_ = ClubNames::read(slot, control.clubCount);
     players.clubCodes_ = readColumn(slot, Column::ClubCode, players.count_);
     if (columns == Columns::RatingBody) {
-        players.birthDates_ = readRecordFile(slot, birthDatesFile);
-        players.nationalIds_ = readRecordFile(slot, nationalIdsFile);
-        players.internationalIds_ = readRecordFile(slot, internationalIdsFile);
-        players.federations_ = readRecordFile(slot, federationsFile);
-        players.internationalRatings_ = readRecordFile(slot, ratingsFile);
+        players.birthDates_ = readPlayerRecords(slot, birthDatesFile, players.count_);
+        players.nationalIds_ = readPlayerRecords(slot, nationalIdsFile, players.count_);
+        players.internationalIds_ = readPlayerRecords(slot, internationalIdsFile, players.count_);
+        players.federations_ = readPlayerRecords(slot, federationsFile, players.count_);
+        players.internationalRatings_ = readPlayerRecords(slot, ratingsFile, players.count_);
     }
     return players;
 }
@@ -60,14 +60,14 @@ void Participants::readSeats(const Slot& slot, const ControlRecord& control) {
     if (round < 1 || round > maxRounds) {
         return;
     }
-    const RecordFile pairs = readRecordFile(slot, pairsFile);
     const auto seat = [this](int player, Seat place) {
         if (player >= 1 && player <= count_) {
             seats_[static_cast<std::size_t>(player)] = place;
         }
     };
-    for (int board = 1; board <= control.boardsOf(round); ++board) {
-        const BoardRecord pairing = BoardRecord::parse(pairs.record(board));
+    int board = 0;
+    for (const BoardRecord& pairing : readBoards(slot, pairsFile, control, round)) {
+        ++board;
         seat(pairing.white, {board, true, pairing.black});
         if (pairing.black != 0) {
             seat(pairing.black, {board, false, pairing.white});

@@ -42,8 +42,8 @@ std::vector<OrderedPlayer> readOrderedPlayers(const Slot& slot, const ControlRec
     const int posted = control.postedRounds;
     const Columns columns(slot, n);
     const std::vector<long>& order = columns.order;
-    const RecordFile names = readRecordFile(slot, namesFile);
-    const RecordFile titles = readRecordFile(slot, titlesFile);
+    const RecordFile names = readPlayerRecords(slot, namesFile, n);
+    const RecordFile titles = readPlayerRecords(slot, titlesFile, n);
     const TitleAbbreviations abbreviations = TitleAbbreviations::load(texts);
     const standings::ColourLetters letters = standings::ColourLetters::load(texts);
     std::vector<OrderedPlayer> players;

@@ -135,7 +135,8 @@ Program writeBoards(PairList& run) {
 }
 
 BoardPlayers readBoardPlayers(const Slot& slot, const ControlRecord& control) {
-    return {readRecordFile(slot, namesFile), readRecordFile(slot, titlesFile),
+    return {readPlayerRecords(slot, namesFile, control.playerCount),
+            readPlayerRecords(slot, titlesFile, control.playerCount),
             readColumn(slot, Column::PairingScore, control.playerCount)};
 }
 

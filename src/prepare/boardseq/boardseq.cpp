@@ -27,7 +27,7 @@ Program runBoardOrder(Desk& desk) {
     Slot slot = desk.activeSlot();
     ControlRecord control = readControlRecord(slot);
     const int count = std::max(control.boardsOf(roundBeingPaired(slot, control)), 0);
-    RecordFile pairs(pairsFile.length, pairsFile.filler, slot.readExisting(pairsFile.base));
+    RecordFile pairs = readBoardFile(slot, pairsFile, count);
     const std::vector<long> scores = readColumn(slot, Column::PairingScore, control.playerCount);
     const auto scoreOf = [&](int player) {
         if (player < 1 || player > control.playerCount) {

@@ -1,6 +1,7 @@
 #include "prepare/handpair/editor.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "prepare/handpair/pairing_check.hpp"
@@ -8,6 +9,7 @@
 #include "store/dialogue/keys.hpp"
 #include "store/dialogue/questions.hpp"
 #include "store/platform/files.hpp"
+#include "store/platform/run_time_error.hpp"
 #include "store/records/player_files.hpp"
 #include "store/records/record_file.hpp"
 #include "store/text/answers.hpp"
@@ -85,8 +87,16 @@ void Editor::showMessage(const std::string& message) {
 
 Editor::After Editor::loadBoards() {
     const int stored = control_.boardsOf(roster_.round());
-    const RecordFile pairs = readRecordFile(slot_, pairsFile);
-    boards_.load(pairs.firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());
+    std::optional<RecordFile> pairs;
+    try {
+        pairs = readBoardFile(slot_, pairsFile, stored);
+    } catch (const RunTimeError& error) {
+        // The editor is the way to make the pairing anew, so a damaged stored one is named
+        // and left alone, and the boards typed so far stay.
+        showMessage(numberItem(static_cast<long>(error.number())) + error.what());
+        return After::AskAgain;
+    }
+    boards_.load(pairs->firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());
     if (stored <= 0) {
         showMessage(text(text::NoStoredPairing));
         return After::AskAgain;

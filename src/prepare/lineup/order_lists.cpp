@@ -49,9 +49,10 @@ std::vector<int> pairingOrder(const PairingOrderInputs& inputs) {
 
 void writePairingOrder(Slot& slot, const ControlRecord& control) {
     const int count = control.playerCount;
-    const PairingOrderInputs inputs{
-        readColumn(slot, Column::PairingScore, count), readColumn(slot, Column::NationalRating, count),
-        titleCodes(readRecordFile(slot, titlesFile), count), readRecordFile(slot, namesFile).firstRecords(count)};
+    const PairingOrderInputs inputs{readColumn(slot, Column::PairingScore, count),
+                                    readColumn(slot, Column::NationalRating, count),
+                                    titleCodes(readPlayerRecords(slot, titlesFile, count), count),
+                                    readPlayerRecords(slot, namesFile, count).firstRecords(count)};
     const std::vector<int> order = pairingOrder(inputs);
     Commit commit(slot.directory());
     commit.put(slot.fileName(columnBase(Column::PairingOrder)),

@@ -94,11 +94,13 @@ PlayerFiles readPlayerFiles(const Slot& slot, const ControlRecord& control) {
                       readRecordFile(slot, historiesFile),
                       std::nullopt,
                       storedResultDraft(slot)};
+    // A discarded pairing follows its players so that pairing by hand can load it again; the
+    // new pairing replaces it, so a damaged one must not stand in its way.
     if (control.boardsOf(1) > 0 && slot.has(pairsFile.base)) {
         files.pairs = readRecordFile(slot, pairsFile);
     }
     for (const RecordLayout* layout : masterFiles) {
-        files.masters.emplace(layout->base, readRecordFile(slot, *layout));
+        files.masters.emplace(layout->base, readPlayerRecords(slot, *layout, count));
     }
     return files;
 }

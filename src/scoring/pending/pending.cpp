@@ -92,19 +92,21 @@ Program showList(Run& run) {
     return pager.run(run.desk) == PagerExit::Leave ? Program::MainDesk : printList(run);
 }
 
-// Every game starts with the still-open key as its result text.
+// Every game starts with the still-open key as its result text. SCORES is read before any
+// result is typed, so that a damaged file costs no typing.
 Program enterAndSave(Run& run, RecordFile histories) {
     const auto keys = keysToTypeWith(run.desk, run.slot);
     if (!keys) {
         return Program::MainDesk;
     }
+    RecordFile scores = readScoresToSettle(run.slot, run.control);
     for (PendingGame& game : run.games) {
         game.result = (*keys)[ResultKey::StillOpen];
     }
     if (enterResults(run.desk, run.titles, run.lines, *keys, run.games) == EntryEnd::LeaveUnsaved) {
         return Program::MainDesk;
     }
-    auto settlement = settle(run.games, *keys, std::move(histories), readRecordFile(run.slot, scoresFile), run.control);
+    auto settlement = settle(run.games, *keys, std::move(histories), std::move(scores), run.control);
     if (!settlement) {
         return Program::MainDesk;
     }
@@ -127,7 +129,8 @@ Program runPending(Desk& desk, KeptState& kept) {
             slot,
             control,
             titles,
-            GameLines(desk.texts(), readPlayerRecords(slot, namesFile, players), readRecordFile(slot, titlesFile)),
+            GameLines(desk.texts(), readPlayerRecords(slot, namesFile, players),
+                      readPlayerRecords(slot, titlesFile, players)),
             kept.games};
     switch (control.outputDevice) {
         case OutputDevice::Printer:

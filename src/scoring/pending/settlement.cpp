@@ -56,13 +56,23 @@ bool enterOnBoards(RecordFile& scores, int boards, const PendingGame& game, cons
     return changed;
 }
 
+// A settled game of the last posted round goes onto its board, unless the next round's
+// results are in: SCORES then belongs to the round being played.
+bool settlesOnBoards(const ControlRecord& control) {
+    return control.phase != Phase::ResultsEntered && control.postedRounds >= 1 && control.postedRounds <= maxRounds;
+}
+
 }  // namespace
+
+RecordFile readScoresToSettle(const Slot& slot, const ControlRecord& control) {
+    return readBoardFile(slot, scoresFile, settlesOnBoards(control) ? control.boardsOf(control.postedRounds) : 0);
+}
 
 std::optional<Settlement> settle(const std::vector<PendingGame>& games, const ResultKeys& keys, RecordFile histories,
                                  RecordFile scores, const ControlRecord& control) {
     Settlement settlement{std::move(histories), std::move(scores), false};
     const int last = control.postedRounds;
-    const bool boardsOfLastRound = control.phase != Phase::ResultsEntered && last >= 1 && last <= maxRounds;
+    const bool boardsOfLastRound = settlesOnBoards(control);
     bool any = false;
     for (const PendingGame& game : games) {
         // A result text that the keys do not give leaves the game open, as the still-open

@@ -17,6 +17,11 @@ struct Settlement {
     bool scoresChanged = false;
 };
 
+// SCORES as the settlement needs it: the boards of the last posted round, while a settled
+// game of that round goes onto its board (error 53 or 62 naming the file when they are not
+// all there); read before any result is typed, so that a damaged file costs no typing.
+RecordFile readScoresToSettle(const Slot& slot, const ControlRecord& control);
+
 // Both players' entries of every game with a result; a game of the last posted round also
 // gets its result code in its board of SCORES, unless the round's results are being
 // entered (phase 3), when SCORES belongs to the round being played. nullopt when no game

@@ -29,19 +29,11 @@ ByeColour checkedByeColour(const ControlRecord& control, const Slot& slot) {
 
 // Boards 1..count of SCORES as stored; error 53 when the file is missing, 62 when it is short.
 std::vector<std::string> boardsOfRound(const Slot& slot, int count) {
-    const std::string file = slot.fileName(scoresFile.base);
     if (count < 0) {
         failOnFile(ErrorCode::DamagedValue, slot.fileName(controlRecordBase),
                    "board count " + std::to_string(count) + " is out of range");
     }
-    if (count == 0) {
-        return {};
-    }
-    const RecordFile scores(scoresFile.length, scoresFile.filler, slot.readExisting(scoresFile.base));
-    if (scores.count() < count) {
-        failOnFile(ErrorCode::InputPastEnd, file, "holds fewer than " + std::to_string(count) + " boards");
-    }
-    return scores.firstRecords(count);
+    return readBoardFile(slot, scoresFile, count).firstRecords(count);
 }
 
 Program postRound(Desk& desk) {

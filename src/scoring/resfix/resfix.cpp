@@ -44,7 +44,7 @@ Program correctResults(Desk& desk) {
     const ControlRecord control = readControlRecord(slot);
     const TournamentSize size = sizeOf(control);
     const TitleLines titles = readTitleLines(slot);
-    const RecordFile names = readRecordFile(slot, namesFile);
+    const RecordFile names = readPlayerRecords(slot, namesFile, size.players);
     const RecordFile players = readHistoryFile(slot, size.players);
     std::vector<GameHistory> histories = historiesOf(players, size.players);
 

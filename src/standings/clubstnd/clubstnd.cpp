@@ -62,8 +62,8 @@ ClubPrint readClubPrint(const Slot& slot, const ControlRecord& control, const Ti
             std::move(figures),
             order,
             ClubNames::read(slot, control.clubCount),
-            readRecordFile(slot, namesFile),
-            readRecordFile(slot, titlesFile)};
+            readPlayerRecords(slot, namesFile, control.playerCount),
+            readPlayerRecords(slot, titlesFile, control.playerCount)};
 }
 
 Program runClubStnd(Desk& desk) {

@@ -27,11 +27,12 @@ struct MasterFiles {
     RecordFile federations;
     RecordFile birthDates;
 
-    static MasterFiles read(const Slot& slot) {
-        return {readRecordFile(slot, namesFile),       readRecordFile(slot, titlesFile),
-                readRecordFile(slot, ratingsFile),     readRecordFile(slot, internationalIdsFile),
-                readRecordFile(slot, nationalIdsFile), readRecordFile(slot, federationsFile),
-                readRecordFile(slot, birthDatesFile)};
+    static MasterFiles read(const Slot& slot, int players) {
+        return {
+            readPlayerRecords(slot, namesFile, players),       readPlayerRecords(slot, titlesFile, players),
+            readPlayerRecords(slot, ratingsFile, players),     readPlayerRecords(slot, internationalIdsFile, players),
+            readPlayerRecords(slot, nationalIdsFile, players), readPlayerRecords(slot, federationsFile, players),
+            readPlayerRecords(slot, birthDatesFile, players)};
     }
 
     [[nodiscard]] ReportedPlayer player(int p) const {
@@ -49,7 +50,7 @@ struct MasterFiles {
 
 // Entry 0 is the missing opponent.
 std::vector<ReportedPlayer> readPlayers(const Slot& slot, const ControlRecord& control, int count) {
-    const MasterFiles masters = MasterFiles::read(slot);
+    const MasterFiles masters = MasterFiles::read(slot, count);
     const auto clubCodes = readColumn(slot, Column::ClubCode, count);
     const auto nationalRatings = readColumn(slot, Column::NationalRating, count);
     const ClubNames clubs = ClubNames::read(slot, control.clubCount);

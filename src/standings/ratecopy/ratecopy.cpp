@@ -33,7 +33,7 @@ Program runRateCopy(Desk& desk) {
     Slot slot = desk.activeSlot();
     const auto size = scoring::sizeOf(readControlRecord(slot));
     const auto national = readColumn(slot, Column::NationalRating, size.players);
-    const RecordFile ratings = readRecordFile(slot, ratingsFile);
+    const RecordFile ratings = readPlayerRecords(slot, ratingsFile, size.players);
     writeRecordFile(slot, ratingsFile,
                     copiedRatings(ratings, national, slot.fileName(columnBase(Column::NationalRating))));
     return Program::MainDesk;

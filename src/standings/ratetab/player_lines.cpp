@@ -140,12 +140,12 @@ std::vector<ReportPlayerLine> reportPlayerLines(const Slot& slot, const ControlR
                               readColumn(slot, Column::DecidedScore, size.players),
                               historiesOf(readHistoryFile(slot, size.players), size.players),
                               TitleAbbreviations::load(texts),
-                              readRecordFile(slot, namesFile),
-                              readRecordFile(slot, titlesFile),
-                              readRecordFile(slot, federationsFile),
-                              readRecordFile(slot, internationalIdsFile),
-                              readRecordFile(slot, ratingsFile),
-                              readRecordFile(slot, birthDatesFile),
+                              readPlayerRecords(slot, namesFile, size.players),
+                              readPlayerRecords(slot, titlesFile, size.players),
+                              readPlayerRecords(slot, federationsFile, size.players),
+                              readPlayerRecords(slot, internationalIdsFile, size.players),
+                              readPlayerRecords(slot, ratingsFile, size.players),
+                              readPlayerRecords(slot, birthDatesFile, size.players),
                               size.rounds,
                               currentYear};
     std::vector<ReportPlayerLine> lines;

@@ -12,7 +12,7 @@ PlayerTable columnTable(const Slot& slot, Column column, int players) {
 }
 
 PlayerTable fideRatingTable(const Slot& slot, int players) {
-    const RecordFile ratings = readRecordFile(slot, ratingsFile);
+    const RecordFile ratings = readPlayerRecords(slot, ratingsFile, players);
     PlayerTable table(static_cast<std::size_t>(players) + 1, 0);
     for (int p = 1; p <= players; ++p) {
         table[static_cast<std::size_t>(p)] = ratings.integer(p);

@@ -63,8 +63,8 @@ ListSources readListSources(const Slot& slot, const ControlRecord& control) {
             readColumn(slot, Column::PendingGames, players),
             readColumn(slot, Column::ClubCode, players),
             ClubNames::read(slot, control.clubCount),
-            readRecordFile(slot, namesFile),
-            readRecordFile(slot, titlesFile),
+            readPlayerRecords(slot, namesFile, players),
+            readPlayerRecords(slot, titlesFile, players),
             historiesOf(readHistoryFile(slot, players), players)};
 }
 

@@ -19,13 +19,18 @@ std::string BoardRecord::text() const {
     return std::string(1, status) + rightAligned(white, 3) + rightAligned(black, 3) + area;
 }
 
+RecordFile readBoardFile(const Slot& slot, const RecordLayout& file, int boards) {
+    return readCountedFile(slot, file, boards, "boards");
+}
+
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
                                     int round) {
     if (round < 1 || round > maxRounds) {
         return {};
     }
+    const int count = control.boardsOf(round);
     std::vector<BoardRecord> boards;
-    for (const std::string& record : readRecordFile(slot, file).firstRecords(control.boardsOf(round))) {
+    for (const std::string& record : readBoardFile(slot, file, count).firstRecords(count)) {
         boards.push_back(BoardRecord::parse(record));
     }
     return boards;

@@ -30,8 +30,11 @@ struct BoardRecord {
     [[nodiscard]] std::string forfeitMark() const { return result.substr(1, 2); }
 };
 
-// The boards of `round` in PAIRS or SCORES, as many as the control record counts for it;
-// none for a round outside 1..17. A missing file reads as one without boards.
+// PAIRS or SCORES held whole, with at least `boards` boards: error 53 naming the file when
+// it is missing, 62 when it holds fewer (`readCountedFile`).
+RecordFile readBoardFile(const Slot& slot, const RecordLayout& file, int boards);
+// The boards of `round` in PAIRS or SCORES, as many as the control record counts for it,
+// read by `readBoardFile`; none for a round outside 1..17.
 std::vector<BoardRecord> readBoards(const Slot& slot, const RecordLayout& file, const ControlRecord& control,
                                     int round);
 

@@ -5,7 +5,7 @@
 namespace swiss {
 
 ClubNames ClubNames::read(const Slot& slot, int clubCount) {
-    const RecordFile file = readRecordFile(slot, clubNamesFile);
+    const RecordFile file = readCountedFile(slot, clubNamesFile, clubCount, "club names");
     ClubNames clubs;
     for (int club = 1; club <= clubCount; ++club) {
         clubs.names_.push_back(file.record(club));

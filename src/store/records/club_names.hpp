@@ -13,7 +13,8 @@ class Slot;
 // the control record.
 class ClubNames {
 public:
-    // Records 1..clubCount; a missing file or record reads as blanks.
+    // Records 1..clubCount; error 53 naming the file when it is missing, 62 when it holds
+    // fewer (with no clubs a missing file reads as empty).
     static ClubNames read(const Slot& slot, int clubCount);
 
     // A player's club code names a club only from 1 to the club count; 0 (no club), a

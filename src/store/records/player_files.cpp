@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "store/platform/run_time_error.hpp"
 #include "store/records/sequential.hpp"
 #include "store/records/slot.hpp"
 #include "store/text/numbers.hpp"
@@ -56,19 +55,15 @@ void GameHistory::setEntry(int round, const RoundEntry& entry) {
 }
 
 RecordFile readPlayerRecords(const Slot& slot, const RecordLayout& layout, int players) {
-    if (players <= 0) {
-        return readRecordFile(slot, layout);
-    }
-    RecordFile file(layout.length, layout.filler, slot.readExisting(layout.base));
-    if (file.count() < players) {
-        failOnFile(ErrorCode::InputPastEnd, slot.fileName(layout.base),
-                   "holds fewer than " + std::to_string(players) + " player records");
-    }
-    return file;
+    return readCountedFile(slot, layout, players, "player records");
 }
 
 RecordFile readHistoryFile(const Slot& slot, int players) {
     return readPlayerRecords(slot, historiesFile, players);
+}
+
+RecordFile readEntryHistories(const Slot& slot, const ControlRecord& control) {
+    return readHistoryFile(slot, control.postedRounds > 0 ? control.playerCount : 0);
 }
 
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players) {

@@ -85,6 +85,10 @@ private:
 RecordFile readPlayerRecords(const Slot& slot, const RecordLayout& layout, int players);
 // PLAYERS, as `readPlayerRecords` reads it.
 RecordFile readHistoryFile(const Slot& slot, int players);
+// PLAYERS for the programs that enter and withdraw players: until a round is posted the
+// histories hold no games and a player's record is made when it is first needed; from then
+// on every player has one, as `readHistoryFile` reads it.
+RecordFile readEntryHistories(const Slot& slot, const ControlRecord& control);
 // Records 1..players of the file as game histories.
 std::vector<GameHistory> historiesOf(const RecordFile& file, int players);
 // Records 1..histories.size() replaced by the histories.

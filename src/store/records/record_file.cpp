@@ -1,5 +1,6 @@
 #include "store/records/record_file.hpp"
 
+#include "store/platform/run_time_error.hpp"
 #include "store/records/slot.hpp"
 
 namespace swiss {
@@ -42,6 +43,18 @@ void RecordFile::setInteger(int r, std::int16_t value) {
 
 RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout) {
     return {layout.length, layout.filler, slot.read(layout.base).value_or(std::string())};
+}
+
+RecordFile readCountedFile(const Slot& slot, const RecordLayout& layout, int count, std::string_view records) {
+    if (count <= 0) {
+        return readRecordFile(slot, layout);
+    }
+    RecordFile file(layout.length, layout.filler, slot.readExisting(layout.base));
+    if (file.count() < count) {
+        failOnFile(ErrorCode::InputPastEnd, slot.fileName(layout.base),
+                   "holds fewer than " + std::to_string(count) + " " + std::string(records));
+    }
+    return file;
 }
 
 void writeRecordFile(Slot& slot, const RecordLayout& layout, const RecordFile& file) {

@@ -45,8 +45,15 @@ struct RecordLayout {
     char filler;
 };
 
-// A missing random file reads as an empty one, as its opening would create it.
+// A missing random file reads as an empty one, as its opening would create it. For a writer
+// that keeps what lies beyond the records it sets, and for files that nothing counts.
 RecordFile readRecordFile(const Slot& slot, const RecordLayout& layout);
+// A file whose records the control record counts (the boards of a round, the players), held
+// whole. A file with fewer than `count` records has lost some, and reading them as filler
+// would pass off the damage as boards without players or players without names: error 53
+// naming the file when it is missing, 62 when it is short. With a count of 0 a missing file
+// reads as empty. `records` says in the error what the file holds ("boards").
+RecordFile readCountedFile(const Slot& slot, const RecordLayout& layout, int count, std::string_view records);
 void writeRecordFile(Slot& slot, const RecordLayout& layout, const RecordFile& file);
 
 }  // namespace swiss

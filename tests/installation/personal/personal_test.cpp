@@ -346,6 +346,11 @@ TEST_F(PersonalTest, NoPlayerBeyond999AndNoClubBeyond512) {
     for (const char* column : {"BASIS0.TN1", "BASIS25.TN1", "BASIS26.TN1"}) {
         desk.putFile(column, zeros);
     }
+    for (const RecordLayout& layout :
+         {namesFile, titlesFile, ratingsFile, nationalIdsFile, federationsFile, internationalIdsFile, birthDatesFile}) {
+        desk.putFile(desk.slot().fileName(layout.base), std::string(999 * layout.length, 'n'));
+    }
+    const std::string names = desk.file("NAMEN.TN1");
     const std::string clubs(std::size_t{512} * 20, 'c');
     desk.putFile("VEREIN.TN1", clubs);
 
@@ -353,7 +358,7 @@ TEST_F(PersonalTest, NoPlayerBeyond999AndNoClubBeyond512) {
 
     EXPECT_TRUE(shown("No more than 999 players can be entered."));
     EXPECT_TRUE(shown("No more than 512 clubs can be entered."));
-    EXPECT_FALSE(desk.files().exists("NAMEN.TN1"));
+    EXPECT_EQ(desk.file("NAMEN.TN1"), names);
     EXPECT_EQ(desk.file("VEREIN.TN1"), clubs);
     EXPECT_EQ(desk.launcher.started, std::vector<Program>{Program::MainDesk});
 }
@@ -362,6 +367,7 @@ TEST_F(PersonalTest, ANewClubIsRefusedInThePlayersFormOnceThereAre512) {
     ControlRecord control = desk.control();
     control.clubCount = 512;
     desk.setControl(control);
+    desk.putFile("VEREIN.TN1", std::string(std::size_t{512} * 20, 'c'));
     run(newPlayers({{"Ann", "", "", "", "", "New Club", ""}}));
     EXPECT_TRUE(shown("No more than 512 clubs can be entered."));
     EXPECT_EQ(desk.file("BASIS0.TN1"), lines({0}));

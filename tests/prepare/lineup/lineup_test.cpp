@@ -100,6 +100,10 @@ protected:
         writeRecordFile(slot, titlesFile, titles);
         writeRecordFile(slot, ratingsFile, ratings);
         writeRecordFile(slot, federationsFile, federations);
+        // Identifiers and birth dates as the player entry leaves them for players without any.
+        for (const RecordLayout& layout : {nationalIdsFile, internationalIdsFile, birthDatesFile}) {
+            slot.replace(layout.base, std::string(entrants.size() * layout.length, emptyFieldFiller));
+        }
         slot.replace(columnBase(Column::NationalRating), columnText(national));
         slot.replace(columnBase(Column::ClubCode), columnText(clubs));
         slot.replace(columnBase(Column::Status), columnText(status));
@@ -236,6 +240,8 @@ protected:
         put(Column::ColourDifference, {0, 0, -1, 1});
         put(Column::ColourRun, {-1, 1, -1, 1});
         put(Column::Status, {0, 0, 0, 1});
+        slot.replace(namesFile.base, std::string(4 * namesFile.length, ' '));
+        slot.replace(titlesFile.base, std::string("\1\0\1\0\1\0\1\0", 8));
         ControlRecord control = desk.control();
         control.playerCount = 4;
         control.activePlayers = 3;
