@@ -317,7 +317,7 @@ Program runMainDesk(Desk& desk) {
 }  // namespace
 
 ProgramEntry mainDeskProgram() {
-    return {Program::MainDesk, Trap::MainDesk, runMainDesk};
+    return {Program::MainDesk, Trap::MainDesk, runMainDesk, nullptr, true};
 }
 
 }  // namespace swiss::control

@@ -71,7 +71,7 @@ Program setUp(Desk& desk) {
 }  // namespace
 
 ProgramEntry setupProgram() {
-    return {Program::Setup, Trap::None, setUp};
+    return {Program::Setup, Trap::None, setUp, nullptr, true};
 }
 
 }  // namespace swiss::installation

@@ -41,6 +41,16 @@ void noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& 
     }
 }
 
+void recoverFolder(const ProgramEntry& entry, Desk& desk) {
+    try {
+        desk.files().recover();
+    } catch (const RunTimeError&) {
+        if (!entry.pastUnfinishedCommit) {
+            throw;
+        }
+    }
+}
+
 enum class Next { Restart, End };
 
 Next afterPrinterNotice(Desk& desk, bool clearFirst) {
@@ -69,7 +79,7 @@ Next afterMissingFile(Desk& desk, const RunTimeError& error) {
 Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
     for (;;) {
         try {
-            desk.files().recover();
+            recoverFolder(entry, desk);
             desk.reloadTexts();
             const Program successor = entry.run(desk);
             if (successor != Program::None) {

@@ -581,6 +581,48 @@ TEST(DamagedSlotTest, ADamagedSlotIsRefusedAndHoldsNoOtherSlot) {
     }
 }
 
+// A journal that does not read whole holds every slot, since a commit in any of them would
+// write over it: the slot's notice names it, CT to another slot is refused with it named, the
+// quit key ends, and nothing it names is touched. Once it is mended, Enter finishes its
+// commit and opens the slot.
+TEST(DamagedJournalTest, AJournalThatDoesNotReadWholeIsNamedAndLeftAsItIs) {
+    for (const bool mended : {false, true}) {
+        DeskFixture desk;
+        desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        desk.setControl(tournament(Phase::Unpaired, 1));
+        desk.setControl(tournament(Phase::Unpaired, 1), 2);
+        const std::string paired = formatControlRecord(tournament(Phase::Paired, 1));
+        const std::string whole = "put STEUER.TN1 " + stagedMark(paired) + "\n";
+        std::ofstream(desk.root / "STEUER.TN1~", std::ios::binary) << paired;
+        std::ofstream(desk.root / "COMMIT.TNX", std::ios::binary) << whole.substr(0, whole.size() - 4);
+        const auto before = testing::filesIn(desk.root);
+        ChangingConsole keyboard(desk.console, [&] {
+            if (mended) {
+                std::ofstream(desk.root / "COMMIT.TNX", std::ios::binary) << whole;
+            }
+        });
+        for (const std::string& line : mended ? std::vector<std::string>{"", "Q"} : std::vector<std::string>{"CT2", "", "", "Q"}) {
+            desk.console.type(line);
+        }
+        Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+        const Ending ending = runUnderTrap(control::mainDeskProgram(), changing);
+        const std::string seen = desk.console.transcript();
+        EXPECT_EQ(ending.exitStatus, 0) << mended;
+        EXPECT_EQ(desk.console.linesLeft(), 0U) << mended;
+        EXPECT_NE(seen.find("Slot  1 cannot be opened"), std::string::npos) << seen;
+        EXPECT_NE(seen.find(" 13 COMMIT.TNX: line 1 is cut short"), std::string::npos) << seen;
+        if (mended) {
+            EXPECT_NE(seen.find("Round  2 is paired."), std::string::npos) << seen;
+            EXPECT_FALSE(std::filesystem::exists(desk.root / "COMMIT.TNX"));
+            EXPECT_FALSE(std::filesystem::exists(desk.root / "STEUER.TN1~"));
+            continue;
+        }
+        EXPECT_NE(seen.find("Slot  2 cannot be opened"), std::string::npos) << seen;
+        EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, 1);
+        EXPECT_TRUE(testing::filesIn(desk.root) == before);
+    }
+}
+
 // A control record removed by hand from the active slot: the missing-file trap alone would
 // start again in that slot at every Enter, so the slot's notice offers the others.
 TEST_F(MainDeskTest, AMissingActiveSlotShowsItsNoticeWhereAnotherSlotCanBeChosen) {
