@@ -71,9 +71,9 @@ std::optional<HalfDoneStep> halfDoneStep(const Slot& slot, const ControlRecord& 
 // All of it is read even where a step is to be finished first, so that a switch never
 // records a slot that a later start would stop on.
 SlotContents readContents(const Slot& slot) {
-    ControlRecord control = readControlRecord(slot);
+    const ControlRecord control = readControlRecord(slot);
     TitleLines titles = readTitleLines(slot);
-    return {halfDoneStep(slot, control), std::move(control), std::move(titles)};
+    return {halfDoneStep(slot, control), control, std::move(titles)};
 }
 
 SlotReading readSlot(const Slot& slot, MissingFile missing) {

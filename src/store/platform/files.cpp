@@ -236,7 +236,8 @@ void Directory::renameInto(const std::string& from, const std::string& to) {
         // A folder under the staged name is what stands in the way, not the file it replaces.
         std::error_code unknown;
         if (std::filesystem::is_directory(root_ / from, unknown)) {
-            failOnFile(ErrorCode::WriteFailed, from, std::string("cannot be installed (") + std::strerror(EISDIR) + ")");
+            failOnFile(ErrorCode::WriteFailed, from,
+                       std::string("cannot be installed (") + std::strerror(EISDIR) + ")");
         }
         failToWrite(to, "cannot be replaced", error);
     }

@@ -449,7 +449,7 @@ TEST(SlotSelectionTest, ASelectionThatCannotBeReadOpensSlotOneAtItsNotice) {
         std::function<void(DeskFixture&)> apply;
         std::string error;
     };
-    const auto put = [](std::string content) {
+    const auto put = [](const std::string& content) {
         return [content](DeskFixture& d) { d.putFile("SLOTSEL.TNX", content); };
     };
     const std::vector<Damage> damages = {
@@ -601,7 +601,8 @@ TEST(DamagedJournalTest, AJournalThatDoesNotReadWholeIsNamedAndLeftAsItIs) {
                 std::ofstream(desk.root / "COMMIT.TNX", std::ios::binary) << whole;
             }
         });
-        for (const std::string& line : mended ? std::vector<std::string>{"", "Q"} : std::vector<std::string>{"CT2", "", "", "Q"}) {
+        for (const std::string& line :
+             mended ? std::vector<std::string>{"", "Q"} : std::vector<std::string>{"CT2", "", "", "Q"}) {
             desk.console.type(line);
         }
         Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
@@ -646,8 +647,9 @@ TEST_F(MainDeskTest, AMissingProgramGivesTheNoticeAndTheMenuAgain) {
 }
 
 TEST_F(MainDeskTest, AHalfDoneStepIsFinishedFirst) {
-    for (const auto& [mark, finisher] : {std::pair{"REBUILD.TN1", Program::Derive},  // histories without their values
-                                         std::pair{"REORDER.TN1", Program::BoardSeq}}) {  // a pairing out of board order
+    for (const auto& [mark, finisher] :
+         {std::pair{"REBUILD.TN1", Program::Derive},       // histories without their values
+          std::pair{"REORDER.TN1", Program::BoardSeq}}) {  // a pairing out of board order
         DeskFixture fresh;
         Slot slot = fresh.slot();
         testing::writeTournament(slot, testing::smallPostedTournament());

@@ -52,5 +52,19 @@ TEST(SetupTest, AControlRecordIsCreatedOnlyInASlotWithoutATournament) {
     }
 }
 
+// ./run starts SETUP before the main menu: a journal that does not read whole must not stop
+// it there, nor be acted on, so that the main menu can name it.
+TEST(SetupTest, AJournalThatDoesNotReadWholeStopsNoSetup) {
+    DeskFixture desk;
+    desk.files().remove("STEUER.TN3");
+    desk.putFile("COMMIT.TNX", "put STEUER.TN1\nput ST");
+    desk.putFile("STEUER.TN1~", " 1 \r\n");
+    const auto before = desk.allFiles();
+    EXPECT_EQ(desk.run(installation::setupProgram(), {}).exitStatus, 0);
+    auto after = desk.allFiles();
+    EXPECT_EQ(after.erase("STEUER.TN3"), 1U);
+    EXPECT_TRUE(after == before);
+}
+
 }  // namespace
 }  // namespace swiss
