@@ -375,7 +375,9 @@ TEST(HalfDoneStepTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
             const std::string sound = desk.file(c.damaged);
             desk.putFile(c.mark, "");
             desk.putFile(c.damaged, " x \r\n");
-            ASSERT_NE(desk.run(c.finisher(), {}).exitStatus, 0) << c.damaged;
+            // The program that stops shows why and hands over to the main menu's notice.
+            ASSERT_EQ(desk.run(c.finisher(), {}).successor, Program::MainDesk) << c.damaged;
+            EXPECT_NE(desk.console.screen().find(c.damaged), std::string::npos) << desk.console.screen();
             ChangingConsole keyboard(desk.console, [&] {
                 if (a.mendedAtFirstLine) {
                     std::ofstream(desk.root / c.damaged, std::ios::binary) << sound;
