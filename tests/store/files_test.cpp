@@ -108,7 +108,7 @@ TEST_F(FilesTest, AStagedNameThatCannotBeWrittenIsTheFileNamed) {
 }
 
 // A journal that does not read whole (cut short, emptied, foreign bytes, a line no commit
-// writes) cannot tell what its commit was: acting on the lines that do read would install a
+// writes, a folder in its place) cannot tell what its commit was: acting on the lines that do read would install a
 // part of it, and dropping it would delete what it staged. It is left as it is, with every
 // file beside it, and named.
 TEST_F(FilesTest, AJournalThatDoesNotReadWholeIsNotActedOn) {
@@ -127,6 +127,7 @@ TEST_F(FilesTest, AJournalThatDoesNotReadWholeIsNotActedOn) {
         {"a verb of no commit", "mov PLAYERS.TN1\n", "line 1"},
         {"a hash of no commit", players + "put STEUER.TN1 11 xyz\n", "line 2"},
         {"a name outside the folder", "del ../PLAYERS.TN1\n", "line 1"},
+        {"a folder in its place", "", "cannot be read"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder.root);
@@ -135,7 +136,11 @@ TEST_F(FilesTest, AJournalThatDoesNotReadWholeIsNotActedOn) {
         write("STEUER.TN1", "old control");
         write("STEUER.TN1~", "new control");
         write("BASIS0.TN1~", "new clubs");
-        write(std::string(Commit::journalName), c.journal);
+        if (c.kind == "a folder in its place") {
+            std::filesystem::create_directory(folder.root / Commit::journalName);
+        } else {
+            write(std::string(Commit::journalName), c.journal);
+        }
         const auto before = testing::filesIn(folder.root);
         Directory files(folder.root);
         try {

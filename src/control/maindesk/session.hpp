@@ -118,6 +118,7 @@ std::string errorLine(const RunTimeError& error);
 
 // Switches to the slot once it is read, as a switch typed with CT.
 Choice switchTo(const Session& session, int slot);
+
 // "CT" and a slot number switch the active slot; anything else that is three characters
 // long draws the main screen again. The slot must be readable first, so that SLOTSEL.TNX
 // never names one that every later start would stop on: a damaged file is refused on a
