@@ -350,7 +350,7 @@ void Commit::remove(std::string_view name) {
 
 void Commit::apply() {
     if (changes_.empty()) {
-        return;  // a journal of no line would read as one cut short
+        return;  // a journal of no line would read as a damaged one
     }
     std::string journal;
     for (const auto& change : changes_) {
