@@ -88,6 +88,11 @@ TEST_F(FilesTest, AStagedNameThatCannotBeWrittenIsTheFileNamed) {
             commit.put("A.TN1", "new a");
             commit.apply();
         },
+        // A journal of the build before the marks takes whatever stands under the staged name.
+        [&] {
+            write(std::string(Commit::journalName), "put A.TN1\n");
+            files.recover();
+        },
     };
     for (const auto& attempt : writes) {
         try {
@@ -100,6 +105,53 @@ TEST_F(FilesTest, AStagedNameThatCannotBeWrittenIsTheFileNamed) {
         }
     }
     EXPECT_EQ(files.read("A.TN1"), "old a");
+}
+
+// A journal that does not read whole (cut short, emptied, foreign bytes, a line no commit
+// writes, a folder in its place) cannot tell what its commit was: acting on the lines that do read would install a
+// part of it, and dropping it would delete what it staged. It is left as it is, with every
+// file beside it, and named.
+TEST_F(FilesTest, AJournalThatDoesNotReadWholeIsNotActedOn) {
+    struct Case {
+        std::string kind;
+        std::string journal;
+        std::string error;
+    };
+    const std::string players = "put PLAYERS.TN1 " + stagedMark("new players") + "\n";
+    const std::string control = "put STEUER.TN1 " + stagedMark("new control") + "\n";
+    const std::vector<Case> cases = {
+        {"old form cut in its second name", "put PLAYERS.TN1\nput ST", "line 2 is cut short"},
+        {"cut in its last hash", players + control.substr(0, control.size() - 4), "line 2 is cut short"},
+        {"emptied", "", "holds no line"},
+        {"other bytes", std::string("\0\xff\x01zz\n", 6), "line 1"},
+        {"a verb of no commit", "mov PLAYERS.TN1\n", "line 1"},
+        {"a hash of no commit", players + "put STEUER.TN1 11 xyz\n", "line 2"},
+        {"a name outside the folder", "del ../PLAYERS.TN1\n", "line 1"},
+        {"a folder in its place", "", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.root);
+        std::filesystem::create_directories(folder.root);
+        write("PLAYERS.TN1", "new players");  // installed before the cut
+        write("STEUER.TN1", "old control");
+        write("STEUER.TN1~", "new control");
+        write("BASIS0.TN1~", "new clubs");
+        if (c.kind == "a folder in its place") {
+            std::filesystem::create_directory(folder.root / Commit::journalName);
+        } else {
+            write(std::string(Commit::journalName), c.journal);
+        }
+        const auto before = testing::filesIn(folder.root);
+        Directory files(folder.root);
+        try {
+            files.recover();
+            ADD_FAILURE() << c.kind << ": recovered";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.file(), Commit::journalName) << c.kind;
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << c.kind << ": " << error.what();
+        }
+        EXPECT_TRUE(testing::filesIn(folder.root) == before) << c.kind;
+    }
 }
 
 TEST_F(FilesTest, ACommitReplacesAndRemovesFilesTogether) {

@@ -1,12 +1,15 @@
 #include "control/maindesk/maindesk.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/maindesk/menu_lines.hpp"
 #include "control/maindesk/menus.hpp"
 #include "control/maindesk/session.hpp"
+#include "store/platform/run_time_error.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
@@ -182,14 +185,13 @@ void openSlot(Session& session, const SlotContents& contents) {
     session.save();
 }
 
-// The slot cannot be opened as it stands (a file is damaged, or the program that finishes
-// its half-done step stopped on one): the director is told which file, and may mend it and
-// press Enter for `onEnter`, go to another slot or quit, so that one damaged slot does not
-// hold the others.
-Choice askPastShutSlot(Session& session, const std::string& damage, const Choice& onEnter) {
+// A notice of what keeps a slot from being opened, shown by `show`, and its answers: CT and
+// a slot number go to another slot, the quit key ends, and Enter gives what `onEnter` makes
+// of it (nullopt shows the notice again). So one damaged file does not hold the other slots.
+Choice askAtNotice(Session& session, const std::function<void()>& show,
+                   const std::function<std::optional<Choice>()>& onEnter) {
     for (;;) {
-        showShutSlot(session, session.selection.activeSlot, damage);
-        session.desk.showLine(session.text(text::StepStoppedHint));
+        show();
         for (;;) {
             const std::string answer = session.askOnBottomRows(true);
             if (session.mayBeSlotSwitch(answer)) {
@@ -202,24 +204,52 @@ Choice askPastShutSlot(Session& session, const std::string& damage, const Choice
                 return Choice{Choice::Kind::Quit};
             }
             if (answer.empty()) {
-                return onEnter;
+                if (auto choice = onEnter()) {
+                    return *choice;
+                }
+                break;
             }
         }
     }
 }
 
-// A step left half done is finished before the slot is opened.
+// Enter at a slot's notice, once the file is mended: the slot is read again, and a step left
+// half done is handed to its program even if that stopped before; with the file still
+// damaged, or no step left, the slot is read once more from the start and shows its notice
+// or its main menu.
+Choice tryAgain(Session& session) {
+    const SlotReading reading = readSlotAsItIsNow(session.slot(), MissingFile::Damage);
+    if (reading.contents && reading.contents->step) {
+        return Choice::start(reading.contents->step->finisher);
+    }
+    return Choice{};
+}
+
+// The slot cannot be opened as it stands (a file is damaged, or the program that finishes
+// its half-done step stopped on one): the director is told which file, and may mend it and
+// press Enter to try again, go to another slot or quit.
+Choice askPastShutSlot(Session& session, const std::string& damage) {
+    return askAtNotice(
+        session,
+        [&] {
+            showShutSlot(session, session.selection.activeSlot, damage);
+            session.desk.showLine(session.text(text::ShutSlotHint));
+        },
+        [&] { return std::optional(tryAgain(session)); });
+}
+
+// A step left half done is finished before the slot is opened; one whose program stopped is
+// started again only when the director asks for it at the notice.
 Choice finishStep(Session& session, const HalfDoneStep& step) {
-    const Choice finish = Choice::start(step.finisher);
-    return step.stop ? askPastShutSlot(session, *step.stop, finish) : finish;
+    return step.stop ? askPastShutSlot(session, *step.stop) : Choice::start(step.finisher);
 }
 
 // The active slot until a choice leaves it: a program to start, another slot, the end, or
 // the main screen, which reads the slot again.
 Choice runSlot(Session& session) {
-    const SlotReading reading = readSlot(session.slot(), MissingFile::Damage);
+    const SlotReading reading = readSlotAsItIsNow(session.slot(), MissingFile::Damage);
     if (!reading.contents) {
-        return askPastShutSlot(session, reading.damage, Choice{});
+        return askPastShutSlot(session, reading.damage);
     }
     if (reading.contents->step) {
         return finishStep(session, *reading.contents->step);
@@ -236,10 +266,38 @@ Choice runSlot(Session& session) {
     return choice;
 }
 
+// A slot selection that cannot be read (missing, damaged, a folder in its place) would end
+// every start before a slot is shown. Slot 1 is offered instead, at a notice that names the
+// file, with every slot to choose from; the file is written whole only when a slot is opened,
+// so that the programs started from there find the slot the main menu shows.
+Choice askPastUnreadSelection(Session& session, const std::string& damage) {
+    session.selection = {slotCount, 1};
+    return askAtNotice(
+        session,
+        [&] {
+            session.desk.clear();
+            session.desk.showLine(session.text(text::SelectionCannotBeRead));
+            session.desk.showLine(damage);
+            session.desk.showLine();
+            session.desk.showLine(session.text(text::SelectionHint));
+            session.desk.showLine(session.text(text::SelectionWrittenAgain));
+        },
+        [&]() -> std::optional<Choice> {
+            const Choice choice = switchTo(session, 1);
+            return choice.kind == Choice::Kind::SwitchSlot ? std::optional(choice) : std::nullopt;
+        });
+}
+
 Program runMainDesk(Desk& desk) {
-    Session session{desk, desk.slotSelection(), {}, {}};
+    Session session{desk, {}, {}, {}};
+    std::optional<Choice> first;
+    try {
+        session.selection = desk.slotSelection();
+    } catch (const RunTimeError& error) {
+        first = askPastUnreadSelection(session, errorLine(error));
+    }
     for (;;) {
-        const Choice choice = runSlot(session);
+        const Choice choice = first ? *std::exchange(first, std::nullopt) : runSlot(session);
         switch (choice.kind) {
             case Choice::Kind::Start:
                 return choice.program;
@@ -259,7 +317,7 @@ Program runMainDesk(Desk& desk) {
 }  // namespace
 
 ProgramEntry mainDeskProgram() {
-    return {Program::MainDesk, Trap::MainDesk, runMainDesk};
+    return {Program::MainDesk, Trap::MainDesk, runMainDesk, nullptr, true};
 }
 
 }  // namespace swiss::control

@@ -1,39 +1,67 @@
 #include "control/maindesk/session.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "store/dialogue/keys.hpp"
 #include "store/platform/code_page.hpp"
 #include "store/platform/run_time_error.hpp"
+#include "store/records/board_files.hpp"
+#include "store/records/player_files.hpp"
 #include "store/records/rebuild_mark.hpp"
 #include "store/text/numbers.hpp"
 #include "store/text/text_names.hpp"
 
 namespace swiss::control {
 
+std::string errorLine(const RunTimeError& error) {
+    return numberItem(static_cast<long>(error.number())) + error.what();
+}
+
 namespace {
 
 constexpr int slotHintRow = 22;
 constexpr int promptRow = 23;
 
-// A step left half done in a slot, told by its mark, and the program that finishes it.
+// A step left half done in a slot, told by its mark, the program that finishes it, and the
+// files that program reads before it changes anything.
 struct UnfinishedStep {
     const SlotMark& mark;
     Program finisher;
+    void (*reads)(const Slot& slot, const ControlRecord& control);
 };
+
+void readsOfRebuild(const Slot& slot, const ControlRecord& control) {
+    (void)readColumn(slot, Column::NationalRating, control.playerCount);
+    if (control.postedRounds > 0) {
+        (void)readHistoryFile(slot, control.playerCount);
+    }
+}
+
+void readsOfBoardOrder(const Slot& slot, const ControlRecord& control) {
+    (void)readColumn(slot, Column::PairingScore, control.playerCount);
+    (void)readBoardFile(slot, pairsFile, std::max(control.boardsOf(control.postedRounds + 1), 0));
+}
 
 const std::array<UnfinishedStep, 2>& unfinishedSteps() {
     static const std::array<UnfinishedStep, 2> steps = {{
-        {rebuildMark, Program::Derive},       // the histories changed and their derived values did not follow
-        {boardOrderMark, Program::BoardSeq},  // an engine's pairing is not yet in board order
+        // the histories changed and their derived values did not follow
+        {rebuildMark, Program::Derive, readsOfRebuild},
+        // an engine's pairing is not yet in board order
+        {boardOrderMark, Program::BoardSeq, readsOfBoardOrder},
     }};
     return steps;
 }
 
-std::optional<HalfDoneStep> halfDoneStep(const Slot& slot) {
+// The files of the step are read here too, so that a step whose program would stop on one
+// of them makes the slot damaged like any other: refused at the switch, and its notice shown
+// again at Enter while the file is not mended, rather than a program that ends at the shell.
+std::optional<HalfDoneStep> halfDoneStep(const Slot& slot, const ControlRecord& control) {
     for (const auto& step : unfinishedSteps()) {
         if (step.mark.standsIn(slot)) {
-            return HalfDoneStep{step.finisher, step.mark.stop(slot)};
+            const std::optional<std::string> stop = step.mark.stop(slot);
+            step.reads(slot, control);
+            return HalfDoneStep{step.finisher, stop};
         }
     }
     return std::nullopt;
@@ -42,27 +70,36 @@ std::optional<HalfDoneStep> halfDoneStep(const Slot& slot) {
 // All of it is read even where a step is to be finished first, so that a switch never
 // records a slot that a later start would stop on.
 SlotContents readContents(const Slot& slot) {
-    return {halfDoneStep(slot), readControlRecord(slot), readTitleLines(slot)};
+    const ControlRecord control = readControlRecord(slot);
+    TitleLines titles = readTitleLines(slot);
+    return {halfDoneStep(slot, control), control, std::move(titles)};
 }
 
-}  // namespace
-
 SlotReading readSlot(const Slot& slot, MissingFile missing) {
-    // The folder as it is now: a file removed, put back or mended since MAINDESK started counts.
-    slot.directory().rescan();
     try {
         return {readContents(slot), {}};
     } catch (const RunTimeError& error) {
         if (error.code() == ErrorCode::FileNotFound && missing == MissingFile::Trapped) {
             throw;
         }
-        return {std::nullopt, numberItem(static_cast<long>(error.number())) + error.what()};
+        return {std::nullopt, errorLine(error)};
     }
+}
+
+}  // namespace
+
+SlotReading readSlotAsItIsNow(const Slot& slot, MissingFile missing) {
+    try {
+        slot.directory().recover();
+    } catch (const RunTimeError& error) {
+        return {std::nullopt, errorLine(error)};
+    }
+    return readSlot(slot, missing);
 }
 
 void showShutSlot(const Session& session, int slot, const std::string& damage) {
     session.desk.clear();
-    session.desk.showLine(session.texts().withNumber(text::StepStoppedInSlot, slot));
+    session.desk.showLine(session.texts().withNumber(text::SlotCannotBeOpened, slot));
     session.desk.showLine(damage);
     session.desk.showLine();
 }
@@ -105,6 +142,17 @@ void showMenuHead(const Session& session, TextId mainItem) {
     session.desk.showLine();
 }
 
+Choice switchTo(const Session& session, int slot) {
+    const SlotReading target = readSlotAsItIsNow(Slot(session.desk.files(), slot), MissingFile::Trapped);
+    if (!target.contents) {
+        showShutSlot(session, slot, target.damage);
+        session.desk.showLine(session.text(text::PressEnter));
+        session.desk.waitForEnter();
+        return {};
+    }
+    return {Choice::Kind::SwitchSlot, Program::None, slot};
+}
+
 Choice switchSlot(const Session& session, std::string_view answer) {
     if (answer.size() != 3 || !sameLetters(answer.substr(0, 2), "CT")) {
         return {};
@@ -113,14 +161,7 @@ Choice switchSlot(const Session& session, std::string_view answer) {
     if (slot == 0 || slot > session.selection.slotsInUse) {
         return {};
     }
-    const SlotReading target = readSlot(Slot(session.desk.files(), slot), MissingFile::Trapped);
-    if (!target.contents) {
-        showShutSlot(session, slot, target.damage);
-        session.desk.showLine(session.text(text::PressEnter));
-        session.desk.waitForEnter();
-        return {};
-    }
-    return {Choice::Kind::SwitchSlot, Program::None, slot};
+    return switchTo(session, slot);
 }
 
 }  // namespace swiss::control

@@ -6,6 +6,7 @@
 
 #include "store/dialogue/desk.hpp"
 #include "store/dialogue/keys.hpp"
+#include "store/platform/run_time_error.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/slot.hpp"
 #include "store/records/title_lines.hpp"
@@ -93,21 +94,30 @@ struct SlotContents {
     TitleLines titles;
 };
 
-// A slot as the main menu finds it in the folder as it is now: its contents, or else the
-// error line of the file that is damaged or cannot be read. A missing control record or
-// title lines is error 53 for a slot switched to, which the trap reports while the active
-// slot stays; in the slot a start finds active it is damage like any other, since the
-// trap would start again in that same slot and leave only the quit key.
+// A slot as the main menu finds it: its contents, or else the error line of the file that
+// is damaged or cannot be read. A missing control record or title lines is error 53 for a
+// slot switched to, which the trap reports while the active slot stays; in the slot a start
+// finds active it is damage like any other, since the trap would start again in that same
+// slot and leave only the quit key.
 struct SlotReading {
     std::optional<SlotContents> contents;
     std::string damage;
 };
 enum class MissingFile { Trapped, Damage };
-SlotReading readSlot(const Slot& slot, MissingFile missing);
+// The slot as the folder holds it now: a file removed, put back or mended since MAINDESK
+// started counts, and a commit that an earlier look could not finish is finished first. A
+// commit that still cannot be finished is damage, named on the slot's notice.
+SlotReading readSlotAsItIsNow(const Slot& slot, MissingFile missing);
 
 // The head of the screen that tells why a slot cannot be opened: the slot, the error line
 // that names the file, an empty line.
 void showShutSlot(const Session& session, int slot, const std::string& damage);
+
+// The error as the director is shown it: its number and its text, which names the file.
+std::string errorLine(const RunTimeError& error);
+
+// Switches to the slot once it is read, as a switch typed with CT.
+Choice switchTo(const Session& session, int slot);
 
 // "CT" and a slot number switch the active slot; anything else that is three characters
 // long draws the main screen again. The slot must be readable first, so that SLOTSEL.TNX

@@ -1,15 +1,13 @@
 #include "control/slotwipe/slotwipe.hpp"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 #include "store/dialogue/result_answers.hpp"
-#include "store/platform/code_page.hpp"
 #include "store/records/control_record.hpp"
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
 #include "store/records/slot.hpp"
+#include "store/records/slot_files.hpp"
 #include "store/records/title_lines.hpp"
 #include "store/text/text_names.hpp"
 
@@ -17,20 +15,6 @@ namespace swiss::control {
 namespace {
 
 constexpr int freshPromptInterval = 100;
-
-// What the emptied slot is given; every other file of the slot goes.
-constexpr std::array<std::string_view, 4> writtenBases = {titleLinesBase, resultKeysBase, controlRecordBase,
-                                                          printParametersBase};
-
-bool isOfSlot(const Slot& slot, std::string_view name) {
-    const std::string extension = slot.extension();
-    return name.size() >= extension.size() && sameLetters(name.substr(name.size() - extension.size()), extension);
-}
-
-bool isWritten(const Slot& slot, std::string_view name) {
-    return std::any_of(writtenBases.begin(), writtenBases.end(),
-                       [&](std::string_view base) { return sameLetters(name, slot.fileName(base)); });
-}
 
 // The next round is round 1, nothing is paired, there are no players and no clubs; the
 // rules, the output device and the reserved fields stay as they were.
@@ -70,9 +54,10 @@ Program wipeSlot(Desk& desk) {
     const ControlRecord control = emptied(readControlRecord(slot));
     const auto keys = keptKeys(desk, slot);
 
+    // The emptied slot is given its settings anew; every other file of the slot goes.
     Commit commit(slot.directory());
     for (const std::string& name : slot.directory().names()) {
-        if (isOfSlot(slot, name) && !isWritten(slot, name)) {
+        if (isOfSlot(slot, name) && !isSettingsFile(slot, name)) {
             commit.remove(name);
         }
     }

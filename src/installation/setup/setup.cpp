@@ -4,6 +4,7 @@
 #include "store/records/control_record.hpp"
 #include "store/records/print_parameters.hpp"
 #include "store/records/result_keys.hpp"
+#include "store/records/slot_files.hpp"
 #include "store/records/title_lines.hpp"
 #include "store/text/installed_texts.hpp"
 #include "store/text/text_names.hpp"
@@ -42,7 +43,9 @@ void createSlot(Desk& desk, int number) {
     if (!slot.has(resultKeysBase)) {
         writeResultKeys(slot, shippedResultKeys());
     }
-    if (!slot.has(controlRecordBase)) {
+    // A slot that holds a tournament is no new slot, whatever file of it is gone: a fresh
+    // control record there would start the tournament anew over its players.
+    if (!slot.has(controlRecordBase) && !holdsTournament(slot)) {
         writeControlRecord(slot, newControlRecord());
     }
 }
@@ -64,7 +67,7 @@ Program setUp(Desk& desk) {
 }  // namespace
 
 ProgramEntry setupProgram() {
-    return {Program::Setup, Trap::None, setUp};
+    return {Program::Setup, Trap::None, setUp, nullptr, true};
 }
 
 }  // namespace swiss::installation

@@ -25,19 +25,45 @@ Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText)
     return {Program::None, 1};
 }
 
-// Leaves what stopped the program in the mark of the step it was to finish. Should the
-// note itself fail, the step is only started again, as it was before.
-void noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& error) {
+// Leaves what stopped the program in the mark of the step it was to finish, and says whether
+// it did. Should the note itself fail, the step is only started again, as it was before.
+bool noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& error) {
     if (entry.finishes == nullptr || error.code() == ErrorCode::WriteFailed) {
-        return;
+        return false;
     }
     try {
         Slot slot = desk.activeSlot();
-        if (entry.finishes->standsIn(slot)) {
-            entry.finishes->noteStop(slot, numberItem(static_cast<long>(error.number())) + error.what());
+        if (!entry.finishes->standsIn(slot)) {
+            return false;
         }
+        entry.finishes->noteStop(slot, numberItem(static_cast<long>(error.number())) + error.what());
+        return true;
     } catch (const RunTimeError&) {
-        return;
+        return false;
+    }
+}
+
+// A stopped step is the main menu's to show, on its slot's notice, where the file can be
+// mended and tried again, another slot chosen or the program left: the program shows what
+// stopped it and hands over, rather than end at the shell.
+Ending handOverStoppedStep(Desk& desk, const RunTimeError& error) {
+    desk.showLine();
+    desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+    try {
+        desk.launcher().start(Program::MainDesk);
+    } catch (const RunTimeError&) {
+        return {Program::None, 1};
+    }
+    return {Program::MainDesk, 0};
+}
+
+void recoverFolder(const ProgramEntry& entry, Desk& desk) {
+    try {
+        desk.files().recover();
+    } catch (const RunTimeError&) {
+        if (!entry.pastUnfinishedCommit) {
+            throw;
+        }
     }
 }
 
@@ -69,7 +95,7 @@ Next afterMissingFile(Desk& desk, const RunTimeError& error) {
 Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
     for (;;) {
         try {
-            desk.files().recover();
+            recoverFolder(entry, desk);
             desk.reloadTexts();
             const Program successor = entry.run(desk);
             if (successor != Program::None) {
@@ -79,7 +105,9 @@ Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
         } catch (const EndOfInput&) {
             return {Program::None, 0};
         } catch (const RunTimeError& error) {
-            noteStoppedStep(entry, desk, error);
+            if (noteStoppedStep(entry, desk, error)) {
+                return handOverStoppedStep(desk, error);
+            }
             try {
                 switch (entry.trap) {
                     case Trap::None:

@@ -35,6 +35,10 @@ struct ProgramEntry {
     // time error other than a failed write, the error is left in the mark (a full disk is
     // the disk's fault, not the slot's, and the next start tries again).
     const SlotMark* finishes = nullptr;
+    // A commit that the start cannot finish (its journal does not read whole) stops a program
+    // before it reads anything; this one goes on beside it: MAINDESK, which names it on the
+    // slot's notice, and SETUP, which only creates what is missing.
+    bool pastUnfinishedCommit = false;
 };
 
 struct Ending {

@@ -70,23 +70,65 @@ struct JournalLine {
     std::optional<std::string> mark;
 };
 
+bool allOf(std::string_view word, std::string_view characters) {
+    return !word.empty() && word.find_first_not_of(characters) == std::string_view::npos;
+}
+
+// A file of the folder itself: no path, and nothing a keyboard would not type.
+bool isPlainName(std::string_view name) {
+    const bool typed = std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > ' ' && byte != 0x7f;
+    });
+    return typed && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
+std::optional<JournalLine> journalLine(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    std::string spaced;
+    for (const auto& word : words) {
+        spaced += (spaced.empty() ? "" : " ") + word;
+    }
+    const bool put = !words.empty() && words[0] == "put" && (words.size() == 2 || words.size() == 4);
+    const bool del = !words.empty() && words[0] == "del" && words.size() == 2;
+    if (spaced != text || !(put || del) || !isPlainName(words[1])) {
+        return std::nullopt;
+    }
+    JournalLine line{words[0], words[1], std::nullopt};
+    if (words.size() == 4) {
+        constexpr std::size_t hashDigits = 16;
+        if (!allOf(words[2], "0123456789") || !allOf(words[3], "0123456789abcdef") || words[3].size() > hashDigits) {
+            return std::nullopt;
+        }
+        line.mark = words[2] + ' ' + words[3];
+    }
+    return line;
+}
+
+// The journal as its commit wrote it, every line ending in LF. One that does not read so
+// (cut short, emptied, foreign) cannot say what its commit was, so nothing of it may be done:
+// error 13, naming it, before anything is touched.
 std::vector<JournalLine> journalLines(const std::string& journal) {
+    const std::string name(Commit::journalName);
+    if (journal.empty()) {
+        failOnFile(ErrorCode::DamagedValue, name, "holds no line");
+    }
     std::vector<JournalLine> lines;
     std::istringstream in(journal);
     for (std::string text; std::getline(in, text);) {
-        std::istringstream words(text);
-        JournalLine line;
-        std::string size;
-        std::string hash;
-        if (words >> line.verb >> line.name) {
-            if (words >> size) {
-                words >> hash;
-                line.mark = size;
-                *line.mark += ' ';
-                *line.mark += hash;
-            }
-            lines.push_back(std::move(line));
+        const std::string number = std::to_string(lines.size() + 1);
+        if (in.eof() && journal.back() != '\n') {
+            failOnFile(ErrorCode::DamagedValue, name, "line " + number + " is cut short");
         }
+        auto line = journalLine(text);
+        if (!line) {
+            failOnFile(ErrorCode::DamagedValue, name, "line " + number + " is not a line of a commit");
+        }
+        lines.push_back(*std::move(line));
     }
     return lines;
 }
@@ -190,7 +232,14 @@ void Directory::writeFlushed(const std::string& spelt, std::string_view content)
 
 void Directory::renameInto(const std::string& from, const std::string& to) {
     if (::rename((root_ / from).c_str(), (root_ / to).c_str()) != 0) {
-        failToWrite(to, "cannot be replaced", errno);
+        const int error = errno;
+        // A folder under the staged name is what stands in the way, not the file it replaces.
+        std::error_code unknown;
+        if (std::filesystem::is_directory(root_ / from, unknown)) {
+            failOnFile(ErrorCode::WriteFailed, from,
+                       std::string("cannot be installed (") + std::strerror(EISDIR) + ")");
+        }
+        failToWrite(to, "cannot be replaced", error);
     }
     spelt_.erase(upperCase(from));
     spelt_[upperCase(to)] = to;
@@ -232,15 +281,9 @@ void Directory::remove(std::string_view name) {
     spelt_.erase(upperCase(target));
 }
 
-// A line without a mark cannot tell its own commit's file from a later one's: it takes
-// whatever is there, as the build that wrote it did, so that an upgrade after a crash
-// finishes the commit that build began.
-bool Directory::holds(const std::string& name, const std::optional<std::string>& mark) const {
-    if (!mark) {
-        return exists(name);
-    }
+bool Directory::holds(const std::string& name, const std::string& mark) const {
     const auto content = read(name);
-    return content && stagedMark(*content) == *mark;
+    return content && stagedMark(*content) == mark;
 }
 
 // A journal of its own commit finds each file it puts either still staged or already in
@@ -249,11 +292,15 @@ bool Directory::holds(const std::string& name, const std::optional<std::string>&
 // mark, and nothing of it may be installed.
 void Directory::finishJournal(const std::string& journal) {
     const auto lines = journalLines(journal);
+    // A line without a mark cannot tell its own commit's file from a later one's: it takes
+    // whatever is there, as the build that wrote it did, so that an upgrade after a crash
+    // finishes the commit that build began.
     const auto stagedAsWritten = [&](const JournalLine& line) {
-        return holds(line.name + std::string(stagedSuffix), line.mark);
+        const std::string staged = line.name + std::string(stagedSuffix);
+        return line.mark ? holds(staged, *line.mark) : exists(staged);
     };
     const bool own = std::all_of(lines.begin(), lines.end(), [&](const JournalLine& line) {
-        return line.verb != "put" || !line.mark || stagedAsWritten(line) || holds(line.name, line.mark);
+        return line.verb != "put" || !line.mark || stagedAsWritten(line) || holds(line.name, *line.mark);
     });
     for (const auto& line : lines) {
         if (own && line.verb == "put" && stagedAsWritten(line)) {
@@ -302,6 +349,9 @@ void Commit::remove(std::string_view name) {
 }
 
 void Commit::apply() {
+    if (changes_.empty()) {
+        return;  // a journal of no line would read as a damaged one
+    }
     std::string journal;
     for (const auto& change : changes_) {
         if (change.content) {

@@ -40,7 +40,9 @@ public:
     void remove(std::string_view name);
 
     // Finishes a commit that a crash interrupted after it was marked, and drops one that was
-    // interrupted before; every program does this before it reads anything.
+    // interrupted before; every program does this before it reads anything. A journal that
+    // does not read whole is error 13, naming it, with it and every staged file left as they
+    // are; one that cannot be read at all is error 75.
     void recover();
 
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
@@ -52,7 +54,8 @@ private:
     void writeFlushed(const std::string& spelt, std::string_view content) const;
     void renameInto(const std::string& from, const std::string& to);
     void syncDirectory() const;
-    [[nodiscard]] bool holds(const std::string& name, const std::optional<std::string>& mark) const;
+    // Whether the file is there with the length and hash of `mark`.
+    [[nodiscard]] bool holds(const std::string& name, const std::string& mark) const;
     void finishJournal(const std::string& journal);
 
     std::filesystem::path root_;

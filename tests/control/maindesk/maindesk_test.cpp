@@ -344,9 +344,11 @@ TEST_F(SlotSwitchTest, TheSwitchLooksAtTheFolderAsItIsNow) {
 }
 
 // A step left half done whose program stops on a damaged file must not hold every slot:
-// MAINDESK names the file and its slot, and Enter tries again, CT goes to another slot and
-// the quit key ends, where it used to start the failing program at every start.
-TEST_F(SlotSwitchTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
+// MAINDESK names the file and its slot, CT goes to another slot and the quit key ends, where
+// it used to start the failing program at every start. Enter reads the slot again: with the
+// file still damaged the notice comes back, and only once it is mended is the program
+// started, so that it does not end at the shell on the same file.
+TEST(HalfDoneStepTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
     struct Case {
         std::string mark;
         ProgramEntry (*finisher)();
@@ -355,29 +357,150 @@ TEST_F(SlotSwitchTest, AStepThatStopsOnADamagedFileLocksOutNoOtherSlot) {
     };
     struct Answer {
         std::vector<std::string> typed;
+        bool mendedAtFirstLine;
         Program started;
         int active;
+        bool quitsAtNotice;
     };
     for (const Case& c : {Case{"REBUILD.TN1", scoring::deriveProgram, Program::Derive, "BASIS26.TN1"},
                           {"REORDER.TN1", prepare::boardOrderProgram, Program::BoardSeq, "BASIS18.TN1"}}) {
-        for (const Answer& a :
-             {Answer{{""}, c.program, 1}, {{"CT2", "Q"}, Program::None, 2}, {{"Q"}, Program::None, 1}}) {
+        for (const Answer& a : {Answer{{"", "Q"}, false, Program::None, 1, true},
+                                {{""}, true, c.program, 1, false},
+                                {{"CT2", "Q"}, false, Program::None, 2, false},
+                                {{"Q"}, false, Program::None, 1, true}}) {
+            DeskFixture desk;
             desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
             Slot slot = desk.slot();
             testing::writeTournament(slot, testing::smallPostedTournament());
+            const std::string sound = desk.file(c.damaged);
             desk.putFile(c.mark, "");
             desk.putFile(c.damaged, " x \r\n");
-            ASSERT_EQ(desk.run(control::mainDeskProgram(), {}).successor, c.program);
-            ASSERT_NE(desk.run(c.finisher(), {}).exitStatus, 0) << c.damaged;
-            const std::size_t seenBefore = screen().size();
-            const Ending ending = desk.run(control::mainDeskProgram(), a.typed);
-            const std::string seen = screen().substr(seenBefore);
-            EXPECT_EQ(ending.successor, a.started) << c.mark << " " << a.typed.front();
-            EXPECT_EQ(activeSlot(), a.active) << c.mark << " " << a.typed.front();
-            EXPECT_EQ(desk.console.linesLeft(), 0U) << c.mark << " " << a.typed.front();
+            // The program that stops shows why and hands over to the main menu's notice.
+            ASSERT_EQ(desk.run(c.finisher(), {}).successor, Program::MainDesk) << c.damaged;
+            EXPECT_NE(desk.console.screen().find(c.damaged), std::string::npos) << desk.console.screen();
+            ChangingConsole keyboard(desk.console, [&] {
+                if (a.mendedAtFirstLine) {
+                    std::ofstream(desk.root / c.damaged, std::ios::binary) << sound;
+                }
+            });
+            for (const std::string& line : a.typed) {
+                desk.console.type(line);
+            }
+            const std::size_t seenBefore = desk.console.transcript().size();
+            Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+            const Ending ending = runUnderTrap(control::mainDeskProgram(), changing);
+            const std::string seen = desk.console.transcript().substr(seenBefore);
+            const std::string where = c.mark + " " + a.typed.front() + (a.mendedAtFirstLine ? " mended" : "");
+            EXPECT_EQ(ending.successor, a.started) << where;
+            EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, a.active) << where;
+            EXPECT_EQ(desk.console.linesLeft(), 0U) << where;
             EXPECT_NE(seen.find(c.damaged), std::string::npos) << seen;
-            EXPECT_NE(seen.find("Slot  1"), std::string::npos) << seen;
-            desk.files().remove(c.mark);
+            const auto notice = seen.rfind("Slot  1 cannot be opened");
+            ASSERT_NE(notice, std::string::npos) << where << "\n" << seen;
+            if (a.quitsAtNotice) {
+                EXPECT_NE(seen.find("<Q> = quit   Q\n", notice), std::string::npos) << where << "\n" << seen;
+            }
+        }
+    }
+}
+
+// A slot switched to whose half-done step would stop on a file is damaged like any other:
+// the switch is refused with the file named and the active slot kept, rather than recorded
+// and the step's program started, only to end at the shell and leave every later start in
+// that slot.
+TEST_F(SlotSwitchTest, ASlotWhoseHalfDoneStepCannotBeFinishedIsRefused) {
+    struct Case {
+        std::string mark;
+        std::string damaged;
+        std::size_t keptBytes;
+        std::string error;
+    };
+    for (const Case& c : {Case{"REBUILD.TN2", "PLAYERS.TN2", 300, " 62 PLAYERS.TN2"},
+                          {"REBUILD.TN2", "BASIS26.TN2", 0, "BASIS26.TN2"},
+                          {"REORDER.TN2", "BASIS18.TN2", 5, "BASIS18.TN2"},
+                          {"REORDER.TN2", "PAIRS.TN2", 11, " 62 PAIRS.TN2"}}) {
+        DeskFixture fresh;
+        fresh.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        fresh.setControl(tournament(Phase::Unpaired, 1));
+        Slot target = fresh.slot(2);
+        testing::writeTournament(target, testing::smallPostedTournament());
+        fresh.putFile(c.mark, "");
+        fresh.putFile(c.damaged, fresh.file(c.damaged).substr(0, c.keptBytes));
+        const auto before = fresh.allFiles();
+        const Ending ending = fresh.run(control::mainDeskProgram(), {"CT2", "", "Q"});
+        const std::string seen = fresh.console.transcript();
+        EXPECT_EQ(ending.successor, Program::None) << c.damaged;
+        EXPECT_EQ(readSlotSelection(fresh.files()).activeSlot, 1) << c.damaged;
+        EXPECT_NE(seen.find("Slot  2 cannot be opened"), std::string::npos) << seen;
+        EXPECT_NE(seen.find(c.error), std::string::npos) << seen;
+        auto after = fresh.allFiles();
+        for (const auto& [name, content] : before) {
+            if (name.ends_with(".TN2")) {
+                EXPECT_EQ(after[name], content) << c.damaged << " " << name;
+            }
+        }
+    }
+}
+
+// A slot selection that cannot be read must not end every start: the notice names the file,
+// Enter opens slot 1, CT another slot and the quit key ends. Only opening a slot writes the
+// file, whole (all five slots in use, as SETUP writes it); a folder in its place, which the
+// suite does not remove, is named when it is to be written.
+TEST(SlotSelectionTest, ASelectionThatCannotBeReadOpensSlotOneAtItsNotice) {
+    struct Damage {
+        std::string kind;
+        std::function<void(DeskFixture&)> apply;
+        std::string error;
+    };
+    const auto put = [](const std::string& content) {
+        return [content](DeskFixture& d) { d.putFile("SLOTSEL.TNX", content); };
+    };
+    const std::vector<Damage> damages = {
+        {"missing", [](DeskFixture& d) { d.files().remove("SLOTSEL.TNX"); }, " 53 SLOTSEL.TNX"},
+        {"other bytes", put("xx\r\n"), " 13 SLOTSEL.TNX: names no valid slot"},
+        {"emptied", put(""), " 13 SLOTSEL.TNX"},
+        {"cut", put(" 3 "), " 13 SLOTSEL.TNX"},
+        {"a folder",
+         [](DeskFixture& d) {
+             d.files().remove("SLOTSEL.TNX");
+             std::filesystem::create_directory(d.root / "SLOTSEL.TNX");
+         },
+         " 75 SLOTSEL.TNX: cannot be read"},
+    };
+    struct Road {
+        std::vector<std::string> typed;
+        int opened;  // 0: none, the run quits at the notice
+    };
+    for (const Damage& damage : damages) {
+        for (const Road& road : {Road{{"", "Q"}, 1}, {{"ct3", "Q"}, 3}, {{"Q"}, 0}}) {
+            DeskFixture desk;
+            desk.setControl(tournament(Phase::Unpaired, 1, 7, 12), 3);
+            damage.apply(desk);
+            desk.files().rescan();
+            const auto before = desk.allFiles();
+            const Ending ending = desk.run(control::mainDeskProgram(), road.typed);
+            const std::string seen = desk.console.transcript();
+            const std::string where = damage.kind + " " + road.typed.front();
+            ASSERT_NE(seen.find(damage.error), std::string::npos) << where << "\n" << seen;
+            EXPECT_NE(seen.find("The slot to open cannot be read"), std::string::npos) << where;
+            const bool writable = damage.kind != "a folder";
+            EXPECT_EQ(desk.console.linesLeft(), writable || road.opened == 0 ? 0U : 1U) << where;
+            if (road.opened == 0) {
+                EXPECT_EQ(ending.exitStatus, 0) << where;
+                EXPECT_TRUE(desk.allFiles() == before) << where;
+            } else if (!writable) {
+                EXPECT_NE(ending.exitStatus, 0) << where;
+                EXPECT_NE(seen.find(" 61 SLOTSEL.TNX"), std::string::npos) << where << "\n" << seen;
+            } else {
+                EXPECT_EQ(ending.exitStatus, 0) << where;
+                const SlotSelection written = readSlotSelection(desk.files());
+                EXPECT_EQ(written.slotsInUse, slotCount) << where;
+                EXPECT_EQ(written.activeSlot, road.opened) << where;
+                EXPECT_NE(seen.find(road.opened == 1 ? "No players have been entered yet." : "Pair the next round"),
+                          std::string::npos)
+                    << where << "\n"
+                    << seen;
+            }
         }
     }
 }
@@ -461,6 +584,49 @@ TEST(DamagedSlotTest, ADamagedSlotIsRefusedAndHoldsNoOtherSlot) {
     }
 }
 
+// A journal that does not read whole holds every slot, since a commit in any of them would
+// write over it: the slot's notice names it, CT to another slot is refused with it named, the
+// quit key ends, and nothing it names is touched. Once it is mended, Enter finishes its
+// commit and opens the slot.
+TEST(DamagedJournalTest, AJournalThatDoesNotReadWholeIsNamedAndLeftAsItIs) {
+    for (const bool mended : {false, true}) {
+        DeskFixture desk;
+        desk.putFile("SLOTSEL.TNX", formatSlotSelection({3, 1}));
+        desk.setControl(tournament(Phase::Unpaired, 1));
+        desk.setControl(tournament(Phase::Unpaired, 1), 2);
+        const std::string paired = formatControlRecord(tournament(Phase::Paired, 1));
+        const std::string whole = "put STEUER.TN1 " + stagedMark(paired) + "\n";
+        std::ofstream(desk.root / "STEUER.TN1~", std::ios::binary) << paired;
+        std::ofstream(desk.root / "COMMIT.TNX", std::ios::binary) << whole.substr(0, whole.size() - 4);
+        const auto before = testing::filesIn(desk.root);
+        ChangingConsole keyboard(desk.console, [&] {
+            if (mended) {
+                std::ofstream(desk.root / "COMMIT.TNX", std::ios::binary) << whole;
+            }
+        });
+        for (const std::string& line :
+             mended ? std::vector<std::string>{"", "Q"} : std::vector<std::string>{"CT2", "", "", "Q"}) {
+            desk.console.type(line);
+        }
+        Desk changing(keyboard, desk.printer, desk.files(), desk.launcher);
+        const Ending ending = runUnderTrap(control::mainDeskProgram(), changing);
+        const std::string seen = desk.console.transcript();
+        EXPECT_EQ(ending.exitStatus, 0) << mended;
+        EXPECT_EQ(desk.console.linesLeft(), 0U) << mended;
+        EXPECT_NE(seen.find("Slot  1 cannot be opened"), std::string::npos) << seen;
+        EXPECT_NE(seen.find(" 13 COMMIT.TNX: line 1 is cut short"), std::string::npos) << seen;
+        if (mended) {
+            EXPECT_NE(seen.find("Round  2 is paired."), std::string::npos) << seen;
+            EXPECT_FALSE(std::filesystem::exists(desk.root / "COMMIT.TNX"));
+            EXPECT_FALSE(std::filesystem::exists(desk.root / "STEUER.TN1~"));
+            continue;
+        }
+        EXPECT_NE(seen.find("Slot  2 cannot be opened"), std::string::npos) << seen;
+        EXPECT_EQ(readSlotSelection(desk.files()).activeSlot, 1);
+        EXPECT_TRUE(testing::filesIn(desk.root) == before);
+    }
+}
+
 // A control record removed by hand from the active slot: the missing-file trap alone would
 // start again in that slot at every Enter, so the slot's notice offers the others.
 TEST_F(MainDeskTest, AMissingActiveSlotShowsItsNoticeWhereAnotherSlotCanBeChosen) {
@@ -483,14 +649,16 @@ TEST_F(MainDeskTest, AMissingProgramGivesTheNoticeAndTheMenuAgain) {
     EXPECT_NE(screen().find("Pair the next round"), std::string::npos);
 }
 
-TEST_F(MainDeskTest, HistoriesLeftWithoutTheirDerivedValuesAreRebuiltFirst) {
-    desk.putFile("REBUILD.TN1", "");
-    EXPECT_EQ(run(tournament(Phase::Unpaired, 1), {}).successor, Program::Derive);
-}
-
-TEST_F(MainDeskTest, APairingLeftOutOfBoardOrderIsOrderedFirst) {
-    desk.putFile("REORDER.TN1", "");
-    EXPECT_EQ(run(tournament(Phase::Paired, 1), {}).successor, Program::BoardSeq);
+TEST_F(MainDeskTest, AHalfDoneStepIsFinishedFirst) {
+    for (const auto& [mark, finisher] :
+         {std::pair{"REBUILD.TN1", Program::Derive},       // histories without their values
+          std::pair{"REORDER.TN1", Program::BoardSeq}}) {  // a pairing out of board order
+        DeskFixture fresh;
+        Slot slot = fresh.slot();
+        testing::writeTournament(slot, testing::smallPostedTournament());
+        fresh.putFile(mark, "");
+        EXPECT_EQ(fresh.run(control::mainDeskProgram(), {"Q"}).successor, finisher) << mark;
+    }
 }
 
 TEST_F(MainDeskTest, EndOfInputEndsWithoutALoop) {

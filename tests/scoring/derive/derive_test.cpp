@@ -276,7 +276,7 @@ TEST_F(DeriveProgramTest, DamagedInputWritesNothingAndKeepsTheMark) {
         damage();
         const std::string before = desk.file("STEUER.TN1");
         const Ending ending = desk.run(deriveProgram(), {});
-        EXPECT_EQ(ending.successor, Program::None);
+        EXPECT_EQ(ending.successor, Program::MainDesk);  // whose notice shows what stopped it
         EXPECT_EQ(desk.file("STEUER.TN1"), before);
         EXPECT_EQ(desk.file("BASIS18.TN1"), "<missing>");
         EXPECT_TRUE(rebuildMark.standsIn(desk.slot()));
