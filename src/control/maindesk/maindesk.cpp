@@ -317,7 +317,7 @@ Program runMainDesk(Desk& desk) {
 }  // namespace
 
 ProgramEntry mainDeskProgram() {
-    return {Program::MainDesk, Trap::MainDesk, runMainDesk, nullptr, true};
+    return {.program = Program::MainDesk, .trap = Trap::MainDesk, .run = runMainDesk, .pastUnfinishedCommit = true};
 }
 
 }  // namespace swiss::control

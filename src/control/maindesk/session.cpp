@@ -14,10 +14,6 @@
 
 namespace swiss::control {
 
-std::string errorLine(const RunTimeError& error) {
-    return numberItem(static_cast<long>(error.number())) + error.what();
-}
-
 namespace {
 
 constexpr int slotHintRow = 22;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "store/dialogue/desk.hpp"
+#include "store/dialogue/frame.hpp"
 #include "store/dialogue/keys.hpp"
 #include "store/platform/run_time_error.hpp"
 #include "store/records/control_record.hpp"
@@ -112,9 +113,6 @@ SlotReading readSlotAsItIsNow(const Slot& slot, MissingFile missing);
 // The head of the screen that tells why a slot cannot be opened: the slot, the error line
 // that names the file, an empty line.
 void showShutSlot(const Session& session, int slot, const std::string& damage);
-
-// The error as the director is shown it: its number and its text, which names the file.
-std::string errorLine(const RunTimeError& error);
 
 // Switches to the slot once it is read, as a switch typed with CT.
 Choice switchTo(const Session& session, int slot);

@@ -47,7 +47,8 @@ void tellOfShippedKeys(TitleEditor& editor, const RunTimeError& fault) {
     (void)editor.freshScreen();
     const ResultKeys shipped = shippedResultKeys();
     const std::string listed = " " + shipped[ResultKey::WhiteWins] + ", " + shipped[ResultKey::Draw] + ", " +
-                               shipped[ResultKey::BlackWins] + " and " + shipped[ResultKey::StillOpen];
+                               shipped[ResultKey::BlackWins] + editor.text(text::ListAnd) +
+                               shipped[ResultKey::StillOpen];
     desk.showLine(fault.what());
     desk.showLine(editor.texts().inserted(text::KeysShippedInstead, listed));
     desk.showLine();

@@ -6,6 +6,7 @@
 #include "store/platform/code_page.hpp"
 #include "store/platform/files.hpp"
 #include "store/platform/run_time_error.hpp"
+#include "store/records/club_names.hpp"
 #include "store/records/rebuild_mark.hpp"
 #include "store/text/answers.hpp"
 #include "store/text/numbers.hpp"
@@ -73,9 +74,9 @@ Roster Roster::read(Slot slot) {
         roster.status_ = readColumn(slot, Column::Status, n);
         roster.nationalRatings_ = readColumn(slot, Column::NationalRating, n);
     }
-    const RecordFile clubs = readCountedFile(slot, clubNamesFile, roster.control_.clubCount, "club names");
+    const ClubNames clubs = ClubNames::read(slot, roster.control_.clubCount);
     for (int c = 1; c <= roster.control_.clubCount; ++c) {
-        roster.clubNames_.push_back(trimmedLine(clubs.record(c)));
+        roster.clubNames_.push_back(trimmedLine(*clubs.find(c)));
     }
     return roster;
 }

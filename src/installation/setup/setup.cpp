@@ -67,7 +67,7 @@ Program setUp(Desk& desk) {
 }  // namespace
 
 ProgramEntry setupProgram() {
-    return {Program::Setup, Trap::None, setUp, nullptr, true};
+    return {.program = Program::Setup, .trap = Trap::None, .run = setUp, .pastUnfinishedCommit = true};
 }
 
 }  // namespace swiss::installation

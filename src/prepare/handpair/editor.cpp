@@ -6,6 +6,7 @@
 
 #include "prepare/handpair/pairing_check.hpp"
 #include "prepare/handpair/screen_pages.hpp"
+#include "store/dialogue/frame.hpp"
 #include "store/dialogue/keys.hpp"
 #include "store/dialogue/questions.hpp"
 #include "store/platform/files.hpp"
@@ -93,7 +94,7 @@ Editor::After Editor::loadBoards() {
     } catch (const RunTimeError& error) {
         // The editor is the way to make the pairing anew, so a damaged stored one is named
         // and left alone, and the boards typed so far stay.
-        showMessage(numberItem(static_cast<long>(error.number())) + error.what());
+        showMessage(errorLine(error));
         return After::AskAgain;
     }
     boards_.load(pairs->firstRecords(std::min(stored, boards_.limit())), roster_.playerCount());

@@ -9,6 +9,11 @@
 #include "store/text/text_names.hpp"
 
 namespace swiss {
+
+std::string errorLine(const RunTimeError& error) {
+    return numberItem(static_cast<long>(error.number())) + error.what();
+}
+
 namespace {
 
 bool isPrinterError(const RunTimeError& error) {
@@ -18,7 +23,7 @@ bool isPrinterError(const RunTimeError& error) {
 // The closing screen of an error that the program cannot get past.
 Ending endWithError(Desk& desk, const RunTimeError& error, bool withClosingText) {
     desk.clear();
-    desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+    desk.showLine(errorLine(error));
     if (withClosingText) {
         desk.showLine(desk.textOrNothing(text::ProgramEnds));
     }
@@ -36,7 +41,7 @@ bool noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& 
         if (!entry.finishes->standsIn(slot)) {
             return false;
         }
-        entry.finishes->noteStop(slot, numberItem(static_cast<long>(error.number())) + error.what());
+        entry.finishes->noteStop(slot, errorLine(error));
         return true;
     } catch (const RunTimeError&) {
         return false;
@@ -48,7 +53,7 @@ bool noteStoppedStep(const ProgramEntry& entry, Desk& desk, const RunTimeError& 
 // stopped it and hands over, rather than end at the shell.
 Ending handOverStoppedStep(Desk& desk, const RunTimeError& error) {
     desk.showLine();
-    desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+    desk.showLine(errorLine(error));
     try {
         desk.launcher().start(Program::MainDesk);
     } catch (const RunTimeError&) {
@@ -112,7 +117,7 @@ Ending runUnderTrap(const ProgramEntry& entry, Desk& desk) {
                 switch (entry.trap) {
                     case Trap::None:
                         desk.showLine();
-                        desk.showLine(numberItem(static_cast<long>(error.number())) + error.what());
+                        desk.showLine(errorLine(error));
                         return {Program::None, 1};
                     case Trap::MainDesk:
                         if (error.code() != ErrorCode::FileNotFound) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "store/dialogue/desk.hpp"
 #include "store/dialogue/programs.hpp"
+#include "store/platform/run_time_error.hpp"
 #include "store/records/rebuild_mark.hpp"
 
 namespace swiss {
@@ -40,6 +42,9 @@ struct ProgramEntry {
     // slot's notice, and SETUP, which only creates what is missing.
     bool pastUnfinishedCommit = false;
 };
+
+// The error as the director is shown it: its number and its text, which names the file.
+std::string errorLine(const RunTimeError& error);
 
 struct Ending {
     Program successor = Program::None;  // what was started, or None
